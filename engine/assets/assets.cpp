@@ -1,0 +1,126 @@
+#include "engine/assets/assets.h"
+
+#include <algorithm>
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "engine/assets/asset_error.h"
+#include "engine/assets/object_builder.h"
+#include "engine/core/world.h"
+
+namespace rw {
+namespace {
+
+struct LoaderEntry {
+  std::vector<std::string> extensions;
+  Assets::Loader loader;
+};
+
+std::map<std::type_index, LoaderEntry>& Loaders() {
+  static std::map<std::type_index, LoaderEntry> loaders;
+  return loaders;
+}
+
+}  // namespace
+
+Assets::Assets(World& world, std::filesystem::path root) : world_(world), root_(std::move(root)) {
+  if (!root_.empty()) root_ = std::filesystem::weakly_canonical(root_);
+}
+
+Assets::~Assets() = default;
+
+void Assets::RegisterLoader(std::type_index type, std::vector<std::string> extensions, Loader loader) {
+  Loaders()[type] = {std::move(extensions), std::move(loader)};
+}
+
+std::filesystem::path Assets::Resolve(std::string_view path) const {
+  const std::filesystem::path relative(path);
+  if (relative.is_absolute()) throw AssetError(std::string(path), "", "an asset path must be relative to the data folder");
+  const auto full = std::filesystem::weakly_canonical(root_ / relative);
+  const auto mismatch = std::mismatch(root_.begin(), root_.end(), full.begin(), full.end());
+  if (mismatch.first != root_.end())
+    throw AssetError(std::string(path), "", "the path leaves the data folder");
+  return full;
+}
+
+bool Assets::Exists(std::string_view path) const {
+  try {
+    return std::filesystem::exists(Resolve(path));
+  } catch (const AssetError&) {
+    return false;
+  }
+}
+
+const nlohmann::json& Assets::ReadJson(std::string_view path) {
+  std::string key(path);
+  if (std::filesystem::path(key).extension().empty()) key += ".json";
+  if (auto it = json_.find(key); it != json_.end()) return *it->second;
+  std::ifstream in(Resolve(key));
+  if (!in) throw AssetError(key, "", "file not found");
+  auto parsed = std::make_unique<nlohmann::json>(nlohmann::json::parse(in, nullptr, false, true));
+  if (parsed->is_discarded()) throw AssetError(key, "", "not valid JSON");
+  return *(json_[key] = std::move(parsed));
+}
+
+std::string Assets::WithExtension(std::type_index type, const std::string& path) const {
+  if (!std::filesystem::path(path).extension().empty()) return path;
+  auto it = Loaders().find(type);
+  if (it == Loaders().end()) return path;
+  for (const auto& ext : it->second.extensions)
+    if (Exists(path + ext)) return path + ext;
+  return it->second.extensions.empty() ? path : path + it->second.extensions.front();
+}
+
+std::shared_ptr<void> Assets::LoadErased(std::type_index type, std::string path) {
+  path = WithExtension(type, path);
+  const auto key = std::make_pair(type, path);
+  if (auto it = cache_.find(key); it != cache_.end()) return it->second;
+  auto loader = Loaders().find(type);
+  if (loader == Loaders().end())
+    throw AssetError(path, "", std::string("no loader for asset type ") + type.name());
+  if (!Exists(path)) throw AssetError(path, "", "file not found");
+  auto asset = loader->second.loader(*this, path);
+  paths_[asset.get()] = path;
+  cache_[key] = asset;
+  return asset;
+}
+
+std::vector<std::string> Assets::ListFolder(std::type_index type, std::string_view folder) const {
+  std::vector<std::string> out;
+  const auto dir = Resolve(folder);
+  if (!std::filesystem::is_directory(dir)) return out;
+  auto loader = Loaders().find(type);
+  for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+    if (!entry.is_regular_file()) continue;
+    const std::string ext = entry.path().extension().string();
+    if (loader != Loaders().end() && !loader->second.extensions.empty() &&
+        std::find(loader->second.extensions.begin(), loader->second.extensions.end(), ext) ==
+            loader->second.extensions.end())
+      continue;
+    out.push_back((std::filesystem::path(folder) / entry.path().filename()).generic_string());
+  }
+  std::sort(out.begin(), out.end());
+  return out;
+}
+
+std::string Assets::PathOf(const void* asset) const {
+  auto it = paths_.find(asset);
+  return it == paths_.end() ? std::string{} : it->second;
+}
+
+GameObject& Assets::Instantiate(std::string_view templatePath, Transform* parent) {
+  world_.BeginLoad();
+  ObjectBuilder builder(*this);
+  try {
+    GameObject& made = builder.BuildTemplate(std::string(templatePath), parent);
+    builder.ResolveRefs({});
+    world_.EndLoad();
+    return made;
+  } catch (...) {
+    builder.DestroyBuilt();
+    world_.EndLoad();
+    throw;
+  }
+}
+
+}  // namespace rw

@@ -1,0 +1,78 @@
+#pragma once
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <nlohmann/json_fwd.hpp>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <vector>
+
+namespace rw {
+
+class World;
+class GameObject;
+class Transform;
+
+// The asset root (data/): JSON assets, pictures, sounds, templates and scenes by relative path.
+// A path that would leave the root is refused.
+class Assets {
+ public:
+  using Loader = std::function<std::shared_ptr<void>(Assets&, const std::string& path)>;
+
+  Assets(World& world, std::filesystem::path root);
+  ~Assets();
+
+  World& world() const { return world_; }
+  const std::filesystem::path& root() const { return root_; }
+  // Throws AssetError for an absolute path or one that climbs out of the root.
+  std::filesystem::path Resolve(std::string_view path) const;
+  bool Exists(std::string_view path) const;
+  // Parsed and cached; throws AssetError naming the file on a syntax error.
+  const nlohmann::json& ReadJson(std::string_view path);
+
+  // One asset, loaded once and shared. T must have a registered loader.
+  template <class T>
+  std::shared_ptr<T> Load(std::string_view path) {
+    return std::static_pointer_cast<T>(LoadErased(typeid(T), std::string(path)));
+  }
+  // Every asset of type T in `folder`, in file-name order.
+  template <class T>
+  std::vector<std::shared_ptr<T>> LoadAll(std::string_view folder) {
+    std::vector<std::shared_ptr<T>> out;
+    for (const std::string& path : ListFolder(typeid(T), folder)) out.push_back(Load<T>(path));
+    return out;
+  }
+  // The path an asset was loaded from, or empty.
+  std::string PathOf(const void* asset) const;
+
+  // Builds a copy of a template (a JSON object description) under `parent`.
+  GameObject& Instantiate(std::string_view templatePath, Transform* parent = nullptr);
+
+  // Extensions are tried in order when the path has none (".json" for JSON assets).
+  static void RegisterLoader(std::type_index type, std::vector<std::string> extensions, Loader loader);
+
+ private:
+  std::shared_ptr<void> LoadErased(std::type_index type, std::string path);
+  std::vector<std::string> ListFolder(std::type_index type, std::string_view folder) const;
+  std::string WithExtension(std::type_index type, const std::string& path) const;
+
+  World& world_;
+  std::filesystem::path root_;
+  std::map<std::pair<std::type_index, std::string>, std::shared_ptr<void>> cache_;
+  std::map<const void*, std::string> paths_;
+  std::map<std::string, std::unique_ptr<nlohmann::json>> json_;
+};
+
+}  // namespace rw
+
+// Registers a JSON asset type: its Fields() are read from "<path>.json".
+#define RW_REGISTER_ASSET(T)                                                                              \
+  static const bool kAssetRegistered##T [[maybe_unused]] = (::rw::Assets::RegisterLoader(               \
+      typeid(T), {".json"},                                                                               \
+      [](::rw::Assets& assets, const std::string& path) -> std::shared_ptr<void> {                        \
+        auto asset = std::make_shared<T>();                                                               \
+        ::rw::ReadAssetFields(assets, path, [&](::rw::FieldVisitor& v) { asset->Fields(v); });            \
+        return asset;                                                                                     \
+      }), true)

@@ -1,0 +1,58 @@
+#include "engine/core/component.h"
+
+#include "engine/assets/type_registry.h"
+#include "engine/core/game_object.h"
+#include "engine/core/world.h"
+#include "engine/routine/routine_scheduler.h"
+
+namespace rw {
+
+Component::~Component() = default;
+
+Transform& Component::transform() const { return gameObject_->transform(); }
+World& Component::world() const { return gameObject_->world(); }
+const Time& Component::time() const { return gameObject_->world().time(); }
+const std::string& Component::name() const { return gameObject_->name; }
+std::string_view Component::typeName() const { return TypeRegistry::NameOf(*this); }
+
+bool Component::isActiveAndEnabled() const { return gameObject_->activeInHierarchy() && enabled(); }
+
+bool Component::CompareTag(std::string_view tag) const { return gameObject_->CompareTag(tag); }
+
+bool Component::CallMethod(std::string_view method) {
+  MethodTable table;
+  Methods(table);
+  if (const auto* call = table.Find(method)) {
+    (*call)();
+    return true;
+  }
+  return false;
+}
+
+void Component::Invoke(std::string_view method, float delay) { world().ScheduleInvoke(*this, std::string(method), delay); }
+void Component::CancelInvoke() { world().CancelInvokes(*this); }
+void Component::CancelInvoke(std::string_view method) {
+  if (!method.empty()) world().CancelInvokes(*this, method);
+}
+bool Component::IsInvoking(std::string_view method) const { return world().IsInvoking(*this, method); }
+
+RoutineHandle Component::StartRoutine(Routine routine) { return world().routines().Start(*this, std::move(routine)); }
+void Component::StopRoutine(RoutineHandle handle) { world().routines().Stop(handle); }
+void Component::StopAllRoutines() { world().routines().StopAll(*this); }
+
+void Behaviour::SetEnabled(bool enabled) {
+  if (enabled_ == enabled) return;
+  enabled_ = enabled;
+  GameObject& go = gameObject();
+  if (!go.activeInHierarchy() || IsDestroying()) return;
+  if (enabled && !enabledCalled_) {
+    enabledCalled_ = true;
+    OnEnable();
+    world().QueueStart(*this);
+  } else if (!enabled && enabledCalled_) {
+    enabledCalled_ = false;
+    OnDisable();
+  }
+}
+
+}  // namespace rw

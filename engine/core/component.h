@@ -1,0 +1,109 @@
+#pragma once
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/fields.h"
+#include "engine/core/object.h"
+#include "engine/core/ref.h"
+
+namespace rw {
+
+class GameObject;
+class Transform;
+class World;
+struct Time;
+class Collider2D;
+struct Collision2D;
+class Routine;
+struct RoutineHandle;
+
+// A piece of behaviour or data attached to a GameObject. Hooks are called only by World
+// (lifecycle, frame phases) and the engine's physics and pointer dispatch.
+class Component : public Object {
+ public:
+  ~Component() override;
+
+  GameObject& gameObject() const { return *gameObject_; }
+  Transform& transform() const;
+  World& world() const;
+  const Time& time() const;
+  const std::string& name() const;
+  // The registered type name ("Rigidbody2D"), or empty for unregistered types.
+  std::string_view typeName() const;
+
+  // Behaviours can be switched off; plain components are always enabled.
+  virtual bool enabled() const { return true; }
+  bool isActiveAndEnabled() const;
+  bool IsDestroying() const { return destroying_; }
+
+  virtual void Fields(FieldVisitor&) {}
+  virtual void Methods(MethodTable&) {}
+  // Calls a method declared in Methods(); false when there is none of that name.
+  bool CallMethod(std::string_view method);
+  // Calls `method` after `delay` seconds of game time, unless this component is gone by then.
+  void Invoke(std::string_view method, float delay);
+  void CancelInvoke();
+  void CancelInvoke(std::string_view method);
+  bool IsInvoking(std::string_view method) const;
+
+  // Routines owned by this component; they stop when its object is deactivated or destroyed.
+  RoutineHandle StartRoutine(Routine routine);
+  void StopRoutine(RoutineHandle handle);
+  void StopAllRoutines();
+
+  template <class T>
+  T* GetComponent() const;
+  template <class T>
+  T* GetComponentInChildren(bool includeInactive = false) const;
+  template <class T>
+  T* GetComponentInParent(bool includeInactive = false) const;
+  template <class T>
+  std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+  bool CompareTag(std::string_view tag) const;
+
+  // Lifecycle.
+  virtual void Awake() {}
+  virtual void OnEnable() {}
+  virtual void Start() {}
+  virtual void Update() {}
+  virtual void FixedUpdate() {}
+  virtual void LateUpdate() {}
+  virtual void OnDisable() {}
+  virtual void OnDestroy() {}
+
+  // Physics notifications, delivered after the step to the collider's object and its body's object.
+  virtual void OnCollisionEnter2D(const Collision2D&) {}
+  virtual void OnCollisionStay2D(const Collision2D&) {}
+  virtual void OnCollisionExit2D(const Collision2D&) {}
+  virtual void OnTriggerEnter2D(Collider2D&) {}
+  virtual void OnTriggerStay2D(Collider2D&) {}
+  virtual void OnTriggerExit2D(Collider2D&) {}
+
+  // Pointer callbacks on this object's colliders.
+  virtual void OnMouseDown() {}
+  virtual void OnMouseDrag() {}
+  virtual void OnMouseUp() {}
+
+ private:
+  friend class GameObject;
+  friend class World;
+  friend class Behaviour;
+  GameObject* gameObject_ = nullptr;
+  bool awoken_ = false;
+  bool started_ = false;
+  bool enabledCalled_ = false;  // OnEnable ran and OnDisable has not
+  bool destroying_ = false;
+};
+
+// A component that can be switched off: disabled behaviours get no Update, FixedUpdate or LateUpdate.
+class Behaviour : public Component {
+ public:
+  bool enabled() const override { return enabled_; }
+  void SetEnabled(bool enabled);
+
+ private:
+  bool enabled_ = true;
+};
+
+}  // namespace rw

@@ -1,0 +1,54 @@
+#pragma once
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace rw {
+
+// How one field type is read from and written to authored data. Specialisations of Codec<T>
+// live in engine/assets/codecs.h (include it in the .cpp that defines Fields()).
+struct FieldCodec;
+template <class T>
+struct Codec;
+
+struct FieldRef {
+  void* value;
+  const FieldCodec* codec;
+};
+
+// Components and assets list their authored fields once; loading, dumping and validation all
+// walk that one list.
+class FieldVisitor {
+ public:
+  virtual ~FieldVisitor() = default;
+  template <class T>
+  void operator()(const char* name, T& value) {
+    Visit(name, FieldRef{&value, &Codec<T>::Get()});
+  }
+  virtual void Visit(const char* name, FieldRef field) = 0;
+};
+
+// Methods that authored data may call by name (animation events, Invoke, SendMessage).
+class MethodTable {
+ public:
+  void operator()(const char* name, std::function<void()> call) { methods_.push_back({name, std::move(call)}); }
+  const std::function<void()>* Find(std::string_view name) const {
+    for (auto& m : methods_)
+      if (m.name == name) return &m.call;
+    return nullptr;
+  }
+  std::vector<std::string> Names() const {
+    std::vector<std::string> names;
+    for (auto& m : methods_) names.push_back(m.name);
+    return names;
+  }
+
+ private:
+  struct Method {
+    std::string name;
+    std::function<void()> call;
+  };
+  std::vector<Method> methods_;
+};
+
+}  // namespace rw

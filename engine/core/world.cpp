@@ -1,0 +1,306 @@
+#include "engine/core/world.h"
+
+#include <algorithm>
+
+#include "engine/assets/assets.h"
+#include "engine/input/input.h"
+#include "engine/platform/log.h"
+#include "engine/routine/routine_scheduler.h"
+#include "engine/scene/scene_manager.h"
+
+namespace rw {
+
+World::World(WorldOptions options) : options_(std::move(options)) {
+  if (!options_.dataDir.empty() && std::filesystem::exists(options_.dataDir / "project.json"))
+    project_ = ProjectSettings::Load(options_.dataDir / "project.json");
+  time_.fixedDeltaTime = project_.fixedDeltaTime;
+  input_ = std::make_unique<Input>();
+  routines_ = std::make_unique<RoutineScheduler>(*this);
+  assets_ = std::make_unique<Assets>(*this, options_.dataDir);
+  scenes_ = std::make_unique<SceneManager>(*this);
+}
+
+World::~World() {
+  for (GameObject* go : roots()) go->kept_ = false;
+  for (GameObject* go : roots()) Destroy(*go);
+  FlushDestroys();
+  routines_.reset();
+  scenes_.reset();
+  systems_.clear();
+  assets_.reset();
+}
+
+void World::SetProject(ProjectSettings project) {
+  project_ = std::move(project);
+  time_.fixedDeltaTime = project_.fixedDeltaTime;
+}
+
+// The order of everything that happens in a frame.
+void World::Frame(double realSeconds) {
+  inFrame_ = true;
+  AdvanceClocks(realSeconds);
+  input_->BeginFrame(time_);                    // 1. pointer and keys, live or scripted
+  for (int i = FixedStepsDue(); i > 0; --i)     // 2. fixed steps: FixedUpdate, routines, physics, contacts
+    FixedStep();
+  FlushStarts();                                // 3. Start before a component's first Update, then Update
+  CallUpdate();
+  routines_->ResumeFrame();                     // 4. routines waiting for a frame or for time; delayed calls
+  RunInvokes();
+  if (tweens_) tweens_->Tick(time_);            // 5. tweens
+  if (animators_) animators_->Tick(time_);      // 6. animators: transitions, state callbacks, clip events
+  CallLateUpdate();                             // 7. LateUpdate
+  FlushDestroys();                              // 8. deferred destroys, then a scene allowed to activate
+  scenes_->ActivatePending();
+  inFrame_ = false;
+  if (renderer_) renderer_->Render(*this);      // 9. render
+}
+
+void World::AdvanceClocks(double realSeconds) {
+  time_.unscaledDeltaTime = static_cast<float>(realSeconds);
+  time_.deltaTime = std::min(time_.unscaledDeltaTime, time_.maximumDeltaTime) * time_.timeScale;
+  time_.unscaledTime += realSeconds;
+  time_.realtimeSinceStartup += realSeconds;
+  time_.time += time_.deltaTime;
+  ++time_.frameCount;
+}
+
+int World::FixedStepsDue() {
+  fixedAccumulator_ += time_.deltaTime;
+  if (time_.fixedDeltaTime <= 0) return 0;
+  // A small tolerance keeps 1/60 frames from drifting a step late against 0.02 steps.
+  const double step = time_.fixedDeltaTime;
+  int steps = static_cast<int>((fixedAccumulator_ + 1e-7) / step);
+  fixedAccumulator_ -= steps * step;
+  if (fixedAccumulator_ < 0) fixedAccumulator_ = 0;
+  return steps;
+}
+
+void World::FixedStep() {
+  const float frameDelta = time_.deltaTime;
+  time_.deltaTime = time_.fixedDeltaTime;
+  time_.fixedTime += time_.fixedDeltaTime;
+  time_.inFixedTimeStep = true;
+  FlushStarts();
+  const size_t count = components_.size();
+  for (size_t i = 0; i < count; ++i)
+    if (Component* c = components_[i]; c && c->started_ && c->isActiveAndEnabled()) c->FixedUpdate();
+  routines_->ResumeFixed();
+  if (physics_) {
+    physics_->Simulate(time_.fixedDeltaTime);
+    physics_->WritePoses();
+    physics_->DeliverContacts();
+  }
+  time_.inFixedTimeStep = false;
+  time_.deltaTime = frameDelta;
+}
+
+void World::FlushStarts() {
+  for (size_t i = 0; i < startQueue_.size(); ++i) {
+    Component* c = startQueue_[i].Get();
+    if (!c || c->started_ || !c->isActiveAndEnabled()) continue;
+    c->started_ = true;
+    c->Start();
+  }
+  startQueue_.clear();
+}
+
+void World::CallUpdate() {
+  const size_t count = components_.size();
+  for (size_t i = 0; i < count; ++i)
+    if (Component* c = components_[i]; c && c->started_ && c->isActiveAndEnabled()) c->Update();
+}
+
+void World::CallLateUpdate() {
+  const size_t count = components_.size();
+  for (size_t i = 0; i < count; ++i)
+    if (Component* c = components_[i]; c && c->started_ && c->isActiveAndEnabled()) c->LateUpdate();
+}
+
+void World::ScheduleInvoke(Component& target, std::string method, float delay) {
+  invokes_.push_back({Ref<Component>(target), std::move(method), time_.time + delay});
+}
+
+void World::CancelInvokes(const Component& target, std::string_view method) {
+  std::erase_if(invokes_, [&](const PendingInvoke& p) {
+    return p.target.Get() == &target && (method.empty() || p.method == method);
+  });
+}
+
+bool World::IsInvoking(const Component& target, std::string_view method) const {
+  return std::any_of(invokes_.begin(), invokes_.end(),
+                     [&](const PendingInvoke& p) { return p.target.Get() == &target && p.method == method; });
+}
+
+void World::RunInvokes() {
+  std::vector<PendingInvoke> due;
+  std::erase_if(invokes_, [&](PendingInvoke& p) {
+    if (!p.target) return true;
+    if (p.at > time_.time + 1e-9) return false;
+    due.push_back(std::move(p));
+    return true;
+  });
+  std::stable_sort(due.begin(), due.end(), [](auto& a, auto& b) { return a.at < b.at; });
+  for (auto& p : due)
+    if (Component* c = p.target.Get(); c && !c->IsDestroying() && !c->CallMethod(p.method))
+      Log::Warning("Invoke: {} has no method named {}", c->name(), p.method);
+}
+
+GameObject& World::CreateObject(std::string name, Transform* parent) {
+  auto owned = std::unique_ptr<GameObject>(new GameObject(*this, std::move(name)));
+  GameObject& go = *owned;
+  go.order_ = nextOrder_++;
+  owned_.push_back(std::move(owned));
+  objects_.push_back(&go);
+  go.transform_ = &go.AddComponent<Transform>();
+  if (loadDepth_ > 0) {
+    go.dormant_ = true;
+    loading_.emplace_back(go);
+  }
+  if (parent) go.transform_->SetParent(parent, false);
+  go.RefreshActive(true);
+  return go;
+}
+
+void World::Destroy(GameObject& object, float delay) {
+  if (delay > 0) {
+    timedDestroys_.push_back({Ref<GameObject>(object), time_.time + delay});
+    return;
+  }
+  if (object.destroying_) return;
+  object.destroying_ = true;
+  destroyQueue_.emplace_back(object);
+}
+
+void World::Destroy(Component& component) {
+  if (component.destroying_) return;
+  if (dynamic_cast<Transform*>(&component)) {
+    Log::Warning("Destroy: a Transform goes only with its object ({})", component.name());
+    return;
+  }
+  component.destroying_ = true;
+  componentDestroyQueue_.emplace_back(component);
+}
+
+void World::DontDestroyOnLoad(GameObject& object) { object.transform().root()->gameObject().kept_ = true; }
+
+void World::DestroySceneObjects() {
+  for (GameObject* go : roots())
+    if (!go->kept_) Destroy(*go);
+}
+
+void World::FlushDestroys() {
+  std::erase_if(timedDestroys_, [&](TimedDestroy& t) {
+    if (!t.object) return true;
+    if (t.at > time_.time + 1e-9) return false;
+    Destroy(*t.object);
+    return true;
+  });
+  // Handlers may destroy more; keep going until nothing is queued.
+  while (!destroyQueue_.empty() || !componentDestroyQueue_.empty()) {
+    auto components = std::move(componentDestroyQueue_);
+    componentDestroyQueue_.clear();
+    for (auto& ref : components)
+      if (Component* c = ref.Get()) DestroyNow(*c);
+    auto objects = std::move(destroyQueue_);
+    destroyQueue_.clear();
+    for (auto& ref : objects)
+      if (GameObject* go = ref.Get()) DestroyNow(*go);
+  }
+  std::erase(objects_, nullptr);
+  std::erase(components_, nullptr);
+}
+
+void World::DestroyNow(Component& component) {
+  GameObject& go = component.gameObject();
+  if (component.enabledCalled_) {
+    component.enabledCalled_ = false;
+    component.OnDisable();
+  }
+  if (component.awoken_) component.OnDestroy();
+  routines_->StopAll(component);
+  CancelInvokes(component);
+  std::replace(components_.begin(), components_.end(), &component, static_cast<Component*>(nullptr));
+  std::erase_if(go.components_, [&](auto& c) { return c.get() == &component; });
+}
+
+void World::DestroyNow(GameObject& object) {
+  // Children first, so a child's OnDestroy still sees its parent.
+  while (object.transform_->childCount() > 0) {
+    GameObject& child = object.transform_->GetChild(object.transform_->childCount() - 1)->gameObject();
+    child.destroying_ = true;
+    DestroyNow(child);
+  }
+  for (auto& c : object.components_) {
+    if (c->enabledCalled_) {
+      c->enabledCalled_ = false;
+      c->OnDisable();
+    }
+  }
+  for (auto& c : object.components_) {
+    if (c->awoken_) c->OnDestroy();
+    routines_->StopAll(*c);
+    CancelInvokes(*c);
+  }
+  object.transform_->SetParent(nullptr, false);
+  for (auto& c : object.components_)
+    std::replace(components_.begin(), components_.end(), c.get(), static_cast<Component*>(nullptr));
+  std::replace(objects_.begin(), objects_.end(), &object, static_cast<GameObject*>(nullptr));
+  std::erase_if(owned_, [&](auto& o) { return o.get() == &object; });
+}
+
+GameObject* World::Find(std::string_view name) const {
+  const size_t slash = name.find('/');
+  const std::string_view first = name.substr(0, slash);
+  for (GameObject* go : objects_) {
+    if (!go || go->destroying_ || !go->activeInHierarchy_) continue;
+    if (slash == std::string_view::npos) {
+      if (go->name == name) return go;
+    } else if (!go->transform_->parent() && go->name == first) {
+      Transform* t = go->transform_->Find(name.substr(slash + 1));
+      if (t && t->gameObject().activeInHierarchy_) return &t->gameObject();
+    }
+  }
+  return nullptr;
+}
+
+GameObject* World::FindWithTag(std::string_view tag) const {
+  for (GameObject* go : objects_)
+    if (go && !go->destroying_ && go->activeInHierarchy_ && go->tag == tag) return go;
+  return nullptr;
+}
+
+std::vector<GameObject*> World::FindGameObjectsWithTag(std::string_view tag) const {
+  std::vector<GameObject*> out;
+  for (GameObject* go : objects_)
+    if (go && !go->destroying_ && go->activeInHierarchy_ && go->tag == tag) out.push_back(go);
+  return out;
+}
+
+std::vector<GameObject*> World::roots() const {
+  std::vector<GameObject*> out;
+  for (GameObject* go : objects_)
+    if (go && !go->transform_->parent()) out.push_back(go);
+  std::stable_sort(out.begin(), out.end(), [](auto* a, auto* b) { return a->order_ < b->order_; });
+  return out;
+}
+
+void World::BeginLoad() { ++loadDepth_; }
+
+void World::EndLoad() {
+  if (--loadDepth_ > 0) return;
+  auto woken = std::move(loading_);
+  loading_.clear();
+  for (auto& ref : woken)
+    if (ref) ref->dormant_ = false;
+  for (auto& ref : woken)
+    if (GameObject* go = ref.Get(); go && !go->transform_->parent()) go->RefreshActive(true);
+  // Objects loaded under an existing parent.
+  for (auto& ref : woken)
+    if (GameObject* go = ref.Get()) go->RefreshActive(true);
+}
+
+void World::Register(Component& component) { components_.push_back(&component); }
+
+void World::QueueStart(Component& component) { startQueue_.emplace_back(component); }
+
+}  // namespace rw

@@ -1,0 +1,164 @@
+#pragma once
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/game_object.h"
+#include "engine/core/project_settings.h"
+#include "engine/core/time.h"
+#include "engine/core/world_phases.h"
+
+namespace rw {
+
+class Input;
+class RoutineScheduler;
+class SceneManager;
+class Assets;
+
+struct WorldOptions {
+  std::filesystem::path dataDir;  // the asset root; project.json is read from it when present
+};
+
+// Owns every object of a run and steps them: World::Frame is the one place that says in what
+// order things happen.
+class World {
+ public:
+  explicit World(WorldOptions options = {});
+  ~World();
+  World(const World&) = delete;
+  World& operator=(const World&) = delete;
+
+  // Runs one frame that took `realSeconds` of wall time (headless runs pass a fixed 1/60).
+  void Frame(double realSeconds);
+
+  GameObject& CreateObject(std::string name = "GameObject", Transform* parent = nullptr);
+  // Deferred to the end of the frame (or `delay` seconds of game time later); children go too.
+  void Destroy(GameObject& object, float delay = 0);
+  void Destroy(Component& component);
+  void DontDestroyOnLoad(GameObject& object);
+  // Destroys every root object that is not kept (used when a scene is replaced).
+  void DestroySceneObjects();
+  // Runs the deferred destroys now; only safe outside the frame's component loops.
+  void FlushDestroysNow() { FlushDestroys(); }
+  bool inFrame() const { return inFrame_; }
+
+  // Active objects only. A name with slashes is a path from a root.
+  GameObject* Find(std::string_view name) const;
+  GameObject* FindWithTag(std::string_view tag) const;
+  std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag) const;
+  template <class T>
+  T* FindObjectOfType(bool includeInactive = false) const {
+    for (GameObject* go : objects_)
+      if (go && !go->destroying_ && (includeInactive || go->activeInHierarchy_))
+        if (T* t = go->GetComponent<T>()) return t;
+    return nullptr;
+  }
+  template <class T>
+  std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
+    std::vector<T*> out;
+    for (GameObject* go : objects_)
+      if (go && !go->destroying_ && (includeInactive || go->activeInHierarchy_))
+        for (T* t : go->GetComponents<T>()) out.push_back(t);
+    return out;
+  }
+  std::vector<GameObject*> roots() const;
+
+  // While loading, new objects stay dormant; EndLoad wakes them all in creation order, so every
+  // Awake of a scene sees the whole scene built and its references resolved.
+  void BeginLoad();
+  void EndLoad();
+
+  Time& time() { return time_; }
+  const Time& time() const { return time_; }
+  const ProjectSettings& project() const { return project_; }
+  void SetProject(ProjectSettings project);
+  const std::filesystem::path& dataDir() const { return options_.dataDir; }
+  Input& input() { return *input_; }
+  RoutineScheduler& routines() { return *routines_; }
+  SceneManager& scenes() { return *scenes_; }
+  Assets& assets() { return *assets_; }
+
+  // A subsystem of type S, made on first use with S(World&).
+  template <class S>
+  S& system() {
+    auto& slot = systems_[std::type_index(typeid(S))];
+    if (!slot) slot = std::make_unique<S>(*this);
+    return static_cast<S&>(*slot);
+  }
+  template <class S>
+  S* findSystem() const {
+    auto it = systems_.find(std::type_index(typeid(S)));
+    return it == systems_.end() ? nullptr : static_cast<S*>(it->second.get());
+  }
+  void SetPhysicsPhase(PhysicsPhase* phase) { physics_ = phase; }
+  void SetTweenPhase(TickPhase* phase) { tweens_ = phase; }
+  void SetAnimationPhase(TickPhase* phase) { animators_ = phase; }
+  void SetRenderPhase(RenderPhase* phase) { renderer_ = phase; }
+  RenderPhase* renderPhase() const { return renderer_; }
+
+  // Delayed calls by method name (Component::Invoke).
+  void ScheduleInvoke(Component& target, std::string method, float delay);
+  void CancelInvokes(const Component& target, std::string_view method = {});
+  bool IsInvoking(const Component& target, std::string_view method) const;
+
+ private:
+  friend class GameObject;
+  friend class Component;
+  friend class Behaviour;
+
+  void AdvanceClocks(double realSeconds);
+  int FixedStepsDue();
+  void FixedStep();
+  void FlushStarts();
+  void CallUpdate();
+  void CallLateUpdate();
+  void RunInvokes();
+  void FlushDestroys();
+  void DestroyNow(GameObject& object);
+  void DestroyNow(Component& component);
+  void Register(Component& component);
+  void QueueStart(Component& component);
+
+  WorldOptions options_;
+  ProjectSettings project_;
+  Time time_;
+  double fixedAccumulator_ = 0;
+
+  std::vector<std::unique_ptr<GameObject>> owned_;
+  std::vector<GameObject*> objects_;         // creation order; null where destroyed
+  std::vector<Component*> components_;       // creation order; null where destroyed
+  std::vector<Ref<Component>> startQueue_;
+  std::vector<Ref<GameObject>> destroyQueue_;
+  std::vector<Ref<Component>> componentDestroyQueue_;
+  struct TimedDestroy {
+    Ref<GameObject> object;
+    double at;
+  };
+  std::vector<TimedDestroy> timedDestroys_;
+  struct PendingInvoke {
+    Ref<Component> target;
+    std::string method;
+    double at;
+  };
+  std::vector<PendingInvoke> invokes_;
+  bool inFrame_ = false;
+  int loadDepth_ = 0;
+  std::vector<Ref<GameObject>> loading_;
+  uint64_t nextOrder_ = 0;
+
+  std::unique_ptr<Input> input_;
+  std::unique_ptr<RoutineScheduler> routines_;
+  std::unique_ptr<SceneManager> scenes_;
+  std::unique_ptr<Assets> assets_;
+  std::unordered_map<std::type_index, std::unique_ptr<WorldSystem>> systems_;
+  PhysicsPhase* physics_ = nullptr;
+  TickPhase* tweens_ = nullptr;
+  TickPhase* animators_ = nullptr;
+  RenderPhase* renderer_ = nullptr;
+};
+
+}  // namespace rw

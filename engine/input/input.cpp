@@ -1,0 +1,39 @@
+#include "engine/input/input.h"
+
+#include <algorithm>
+
+namespace rw {
+
+void Input::BeginFrame(const Time& time) {
+  pressedThisFrame_ = releasedThisFrame_ = false;
+  std::fill(std::begin(keysDown_), std::end(keysDown_), false);
+  if (source_) source_->Poll(time, pending_);
+  for (const InputEvent& e : pending_) Apply(e);
+  pending_.clear();
+}
+
+void Input::Apply(const InputEvent& e) {
+  switch (e.type) {
+    case InputEvent::Type::PointerDown:
+      position_ = e.position;
+      pressedThisFrame_ = held_ = true;
+      break;
+    case InputEvent::Type::PointerMove:
+      position_ = e.position;
+      break;
+    case InputEvent::Type::PointerUp:
+      position_ = e.position;
+      if (held_) releasedThisFrame_ = true;
+      held_ = false;
+      break;
+    case InputEvent::Type::KeyDown:
+      if (!keys_[static_cast<int>(e.key)]) keysDown_[static_cast<int>(e.key)] = true;
+      keys_[static_cast<int>(e.key)] = true;
+      break;
+    case InputEvent::Type::KeyUp:
+      keys_[static_cast<int>(e.key)] = false;
+      break;
+  }
+}
+
+}  // namespace rw

@@ -1,0 +1,57 @@
+#pragma once
+#include <glm/vec2.hpp>
+#include <memory>
+#include <vector>
+
+namespace rw {
+
+struct Time;
+
+enum class Key { Escape, Space, Return, Backspace, Left, Right, Up, Down, F1, F11, R, S, M, D, kCount };
+
+// One thing that happened to the pointer or the keyboard; positions are screen pixels, y down.
+struct InputEvent {
+  enum class Type { PointerDown, PointerMove, PointerUp, KeyDown, KeyUp } type;
+  glm::vec2 position{0};
+  Key key = Key::Escape;
+};
+
+// Where events come from when nobody pushes them: an input script, for instance.
+class InputSource {
+ public:
+  virtual ~InputSource() = default;
+  virtual void Poll(const Time& time, std::vector<InputEvent>& out) = 0;
+};
+
+// The pointer (mouse or the primary touch) and keys, as seen by this frame. Events pushed
+// between frames (by the window) or polled from a source are applied at the frame's start.
+class Input {
+ public:
+  bool GetMouseButtonDown() const { return pressedThisFrame_; }
+  bool GetMouseButton() const { return held_; }
+  bool GetMouseButtonUp() const { return releasedThisFrame_; }
+  glm::vec2 mousePosition() const { return position_; }
+  bool GetKey(Key k) const { return keys_[static_cast<int>(k)]; }
+  bool GetKeyDown(Key k) const { return keysDown_[static_cast<int>(k)]; }
+
+  void Push(const InputEvent& event) { pending_.push_back(event); }
+  void SetSource(std::unique_ptr<InputSource> source) { source_ = std::move(source); }
+  InputSource* source() const { return source_.get(); }
+
+  // Called by World::Frame only.
+  void BeginFrame(const Time& time);
+
+ private:
+  void Apply(const InputEvent& e);
+
+  std::unique_ptr<InputSource> source_;
+  std::vector<InputEvent> pending_;
+  glm::vec2 position_{0};
+  bool held_ = false;
+  bool pressedThisFrame_ = false;
+  bool releasedThisFrame_ = false;
+  bool keys_[static_cast<int>(Key::kCount)] = {};
+  bool keysDown_[static_cast<int>(Key::kCount)] = {};
+};
+
+}  // namespace rw

@@ -1,0 +1,98 @@
+#include "engine/scene/scene_manager.h"
+
+#include <fstream>
+
+#include "engine/assets/object_builder.h"
+#include "engine/core/world.h"
+#include "engine/platform/log.h"
+
+namespace rw {
+namespace {
+
+bool IsFilePath(std::string_view scene) {
+  return scene.find('/') != std::string_view::npos || scene.ends_with(".json");
+}
+
+std::string SceneName(std::string_view scene) {
+  return IsFilePath(scene) ? std::filesystem::path(scene).stem().string() : std::string(scene);
+}
+
+}  // namespace
+
+void SceneManager::LoadScene(std::string_view scene) {
+  pending_ = std::make_shared<AsyncOperation>();
+  pending_->scene = scene;
+  pending_->progress_ = 0.9f;
+  if (!world_.inFrame()) ActivatePending();
+}
+
+std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(std::string_view scene) {
+  pending_ = std::make_shared<AsyncOperation>();
+  pending_->scene = scene;
+  // Reading takes a frame; the file is parsed then so a missing scene shows early.
+  pending_->readyFrame_ = world_.time().frameCount + 1;
+  return pending_;
+}
+
+void SceneManager::ActivatePending() {
+  if (!pending_) return;
+  auto op = pending_;
+  if (op->progress_ < 0.9f) {
+    if (world_.time().frameCount < op->readyFrame_) {
+      op->progress_ = 0.5f;
+      return;
+    }
+    op->progress_ = 0.9f;
+  }
+  if (!op->allowSceneActivation) return;
+  pending_.reset();
+  Activate(op->scene);
+  op->progress_ = 1;
+  op->done_ = true;
+}
+
+void SceneManager::Activate(const std::string& scene) {
+  nlohmann::json file;
+  std::string where;
+  try {
+    if (IsFilePath(scene)) {
+      where = scene;
+      std::ifstream in(scene);
+      if (!in) throw AssetError(scene, "", "file not found");
+      file = nlohmann::json::parse(in, nullptr, false, true);
+      if (file.is_discarded()) throw AssetError(scene, "", "not valid JSON");
+    } else {
+      where = "scenes/" + scene + ".json";
+      file = world_.assets().ReadJson(where);
+    }
+  } catch (const std::exception& e) {
+    Log::Error("LoadScene {}: {}", scene, e.what());
+    return;
+  }
+  world_.DestroySceneObjects();
+  world_.FlushDestroysNow();
+  world_.BeginLoad();
+  ObjectBuilder builder(world_.assets());
+  try {
+    ReadContext ctx{world_.assets(), where};
+    if (!file.is_object() || !file.contains("objects") || !file["objects"].is_array())
+      ctx.Fail("expected {\"objects\": [ ... ]}");
+    for (auto it = file.begin(); it != file.end(); ++it)
+      if (it.key() != "objects" && it.key() != "name") ctx.Fail("unknown key \"" + it.key() + "\"");
+    std::vector<GameObject*> roots;
+    const auto& objects = file["objects"];
+    for (size_t i = 0; i < objects.size(); ++i)
+      roots.push_back(&builder.Build(objects[i], nullptr, where, "/objects/" + std::to_string(i)));
+    builder.ResolveRefs(roots);
+  } catch (const std::exception& e) {
+    builder.DestroyBuilt();
+    world_.EndLoad();
+    Log::Error("LoadScene {}: {}", scene, e.what());
+    return;
+  }
+  active_ = SceneName(scene);
+  world_.EndLoad();
+  sceneLoaded.Raise(active_);
+}
+
+}  // namespace rw

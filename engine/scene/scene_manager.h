@@ -1,0 +1,52 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/core/event.h"
+
+namespace rw {
+
+class World;
+
+// A background scene load. Progress holds at 0.9 until activation is allowed; the scene then
+// activates at the end of a frame and the load reports done.
+class AsyncOperation {
+ public:
+  float progress() const { return progress_; }
+  bool isDone() const { return done_; }
+  bool allowSceneActivation = true;
+
+ private:
+  friend class SceneManager;
+  std::string scene;
+  float progress_ = 0;
+  bool done_ = false;
+  int readyFrame_ = 0;
+};
+
+class SceneManager {
+ public:
+  explicit SceneManager(World& world) : world_(world) {}
+
+  // Replaces the scene's objects (kept ones stay) at the end of this frame, or at once when
+  // called outside a frame. `scene` is a name under scenes/ or a path to a scene file.
+  void LoadScene(std::string_view scene);
+  std::shared_ptr<AsyncOperation> LoadSceneAsync(std::string_view scene);
+  const std::string& activeSceneName() const { return active_; }
+
+  // Raised with the scene's name after its objects were built and woken.
+  Event<const std::string&> sceneLoaded;
+
+  // Called by World::Frame at the end of a frame.
+  void ActivatePending();
+
+ private:
+  void Activate(const std::string& scene);
+
+  World& world_;
+  std::string active_;
+  std::shared_ptr<AsyncOperation> pending_;
+};
+
+}  // namespace rw
