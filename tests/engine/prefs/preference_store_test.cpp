@@ -161,6 +161,7 @@ TEST_F(PreferenceStoreTest, KilledWriterLosesNoWriteThatReturned) {
   test::LogCapture log;
   PreferenceStore store(folder.path);
   EXPECT_TRUE(store.movedAside().empty());
+  EXPECT_TRUE(log.lines.empty()) << testing::PrintToString(log.lines);
   EXPECT_GE(store.GetInt("counter", -1), last);
   int lost = 0;
   for (int k = 0; k <= last; ++k) lost += store.GetInt("key " + std::to_string(k), -1) != k;
