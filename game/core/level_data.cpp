@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "engine/assets/codecs.h"
+#include "engine/render/sprite.h"
 
 namespace rw {
 
