@@ -64,14 +64,13 @@ struct FieldCodec {
 std::string JsonTypeName(const Json& j);
 std::string ObjectPath(const GameObject& object);
 
-// Enumerations are authored by name or by number; list the names in value order.
-template <class E>
-struct EnumNames;
-#define RW_ENUM_NAMES(E, ...)                                \
-  template <>                                                \
-  struct EnumNames<E> {                                      \
-    static constexpr auto names = std::to_array<const char*>({__VA_ARGS__}); \
-  }
+// Enumerations are authored by name or by number; list the names in value order, next to the
+// enumeration (found by argument-dependent lookup).
+#define RW_ENUM_NAMES(E, ...) \
+  [[maybe_unused]] constexpr auto EnumNamesOf(E) { return std::to_array<const char*>({__VA_ARGS__}); }
+
+template <class T>
+concept HasEnumNames = requires { EnumNamesOf(T{}); };
 
 template <class T>
 struct IsRef : std::false_type {};
@@ -145,9 +144,10 @@ struct Codec {
 
   static Json WriteValue(const T& v, WriteContext& ctx) {
     if constexpr (std::is_enum_v<T>) {
-      if constexpr (requires { EnumNames<T>::names; }) {
+      if constexpr (HasEnumNames<T>) {
+        constexpr auto names = EnumNamesOf(T{});
         const auto i = static_cast<size_t>(v);
-        if (i < EnumNames<T>::names.size()) return EnumNames<T>::names[i];
+        if (i < names.size()) return names[i];
       }
       return static_cast<long long>(v);
     } else if constexpr (std::is_arithmetic_v<T> || std::is_same_v<T, std::string>) {
@@ -196,9 +196,9 @@ struct Codec {
       v = static_cast<T>(j.get<long long>());
       return;
     }
-    if constexpr (requires { EnumNames<T>::names; }) {
+    if constexpr (HasEnumNames<T>) {
       if (j.is_string()) {
-        const auto& names = EnumNames<T>::names;
+        constexpr auto names = EnumNamesOf(T{});
         for (size_t i = 0; i < names.size(); ++i)
           if (j.get<std::string>() == names[i]) {
             v = static_cast<T>(i);

@@ -14,6 +14,7 @@ struct Time {
   double fixedTime = 0;
   double realtimeSinceStartup = 0;
   int frameCount = 0;
+  int fixedStepCount = 0;
   int targetFrameRate = -1;
   bool inFixedTimeStep = false;
 };

@@ -79,6 +79,7 @@ void World::FixedStep() {
   const float frameDelta = time_.deltaTime;
   time_.deltaTime = time_.fixedDeltaTime;
   time_.fixedTime += time_.fixedDeltaTime;
+  ++time_.fixedStepCount;
   time_.inFixedTimeStep = true;
   FlushStarts();
   const size_t count = components_.size();

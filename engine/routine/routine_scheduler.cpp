@@ -83,6 +83,7 @@ void RoutineScheduler::Suspend(RoutineState& s, WaitKind kind, double seconds, s
   const Time& t = world_.time();
   s.wait = kind;
   s.frameSuspended = t.frameCount;
+  s.fixedStepSuspended = t.fixedStepCount;
   s.until = std::move(until);
   s.wakeAt = kind == WaitKind::RealSeconds ? t.realtimeSinceStartup + seconds : t.time + seconds;
 }
@@ -117,7 +118,8 @@ void RoutineScheduler::ResumeFixed() {
   const size_t count = routines_.size();
   std::vector<uint64_t> due;
   for (size_t i = 0; i < count; ++i)
-    if (routines_[i]->wait == WaitKind::FixedStep && !routines_[i]->stopped) due.push_back(routines_[i]->id);
+    if (routines_[i]->wait == WaitKind::FixedStep && !routines_[i]->stopped &&
+        routines_[i]->fixedStepSuspended < world_.time().fixedStepCount) due.push_back(routines_[i]->id);
   for (uint64_t id : due)
     if (RoutineState* s = Find(id)) Resume(*s);
 }

@@ -17,6 +17,7 @@ struct RoutineState {
   WaitKind wait = WaitKind::None;
   double wakeAt = 0;
   int frameSuspended = 0;
+  int fixedStepSuspended = 0;
   std::function<bool()> until;
   uint64_t parent = 0;  // the routine waiting for this one to end
   bool running = false;

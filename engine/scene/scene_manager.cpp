@@ -69,8 +69,10 @@ void SceneManager::Activate(const std::string& scene) {
     Log::Error("LoadScene {}: {}", scene, e.what());
     return;
   }
-  world_.DestroySceneObjects();
-  world_.FlushDestroysNow();
+  // The new scene is built dormant next to the old one, so a broken file leaves the old one standing.
+  std::vector<Ref<GameObject>> old;
+  for (GameObject* root : world_.roots())
+    if (!root->keptAcrossScenes()) old.emplace_back(*root);
   world_.BeginLoad();
   ObjectBuilder builder(world_.assets());
   try {
@@ -86,10 +88,14 @@ void SceneManager::Activate(const std::string& scene) {
     builder.ResolveRefs(roots);
   } catch (const std::exception& e) {
     builder.DestroyBuilt();
+    world_.FlushDestroysNow();
     world_.EndLoad();
     Log::Error("LoadScene {}: {}", scene, e.what());
     return;
   }
+  for (auto& ref : old)
+    if (ref) world_.Destroy(*ref);
+  world_.FlushDestroysNow();
   active_ = SceneName(scene);
   world_.EndLoad();
   sceneLoaded.Raise(active_);

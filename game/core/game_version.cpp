@@ -1,3 +1,0 @@
-namespace rw {
-const char* GameVersion() { return "0.1"; }
-}  // namespace rw

@@ -1,0 +1,145 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "engine/assets/codecs.h"
+#include "engine/assets/object_builder.h"
+#include "engine/core/world.h"
+#include "engine/scene/scene_manager.h"
+#include "support/log_capture.h"
+
+namespace rw {
+namespace {
+
+enum class Mood { Calm, Angry };
+RW_ENUM_NAMES(Mood, "Calm", "Angry");
+
+class Mover : public Behaviour {
+ public:
+  float runSpeed = 1;
+  Mood mood = Mood::Calm;
+  std::vector<Ref<Transform>> posArray;
+  Ref<Mover> buddy;
+  Color tint;
+  void Fields(FieldVisitor& v) override {
+    v("runSpeed", runSpeed);
+    v("mood", mood);
+    v("posArray", posArray);
+    v("buddy", buddy);
+    v("tint", tint);
+  }
+  void Awake() override { seenWaypoints = posArray.size() == 2 && posArray[0] && posArray[1]; }
+  bool seenWaypoints = false;
+};
+RW_REGISTER_COMPONENT(Mover);
+
+struct Thing {
+  int id = 0;
+  std::string title;
+  void Fields(FieldVisitor& v) {
+    v("id", id);
+    v("title", title);
+  }
+};
+RW_REGISTER_ASSET(Thing);
+
+class AssetsTest : public testing::Test {
+ protected:
+  AssetsTest() : world({RW_DATA_DIR}) {}
+  // Loads a scene written out to a temp file; returns the log.
+  std::vector<std::string> LoadScene(const std::string& json) {
+    const auto path = std::filesystem::temp_directory_path() / "rw_assets_test_scene.json";
+    std::ofstream(path) << json;
+    test::LogCapture log;
+    world.scenes().LoadScene(path.string());
+    return log.lines;
+  }
+  World world;
+};
+
+TEST_F(AssetsTest, SceneFieldsReferencesAndEnumsLoad) {
+  const auto log = LoadScene(R"({ "objects": [
+    { "name": "Player", "tag": "Player", "layer": "Player", "position": [0, 1.5, 0],
+      "components": [ { "type": "Mover", "runSpeed": 4, "mood": "Angry", "tint": "#ff000080",
+                        "posArray": [ { "ref": "Waypoints/P1" }, { "ref": "Waypoints/P2" } ],
+                        "buddy": { "ref": "Other", "component": "Mover" } } ] },
+    { "name": "Other", "components": [ { "type": "Mover", "mood": 1 } ] },
+    { "name": "Waypoints", "children": [ { "name": "P1", "position": [3, 0, 0] }, { "name": "P2" } ] } ] })");
+  ASSERT_TRUE(log.empty()) << log.front();
+  GameObject* player = world.Find("Player");
+  ASSERT_NE(player, nullptr);
+  auto* mover = player->GetComponent<Mover>();
+  EXPECT_EQ(mover->runSpeed, 4);
+  EXPECT_EQ(mover->mood, Mood::Angry);
+  EXPECT_TRUE(mover->seenWaypoints) << "references resolve before Awake";
+  EXPECT_EQ(mover->posArray[0]->position().x, 3);
+  EXPECT_EQ(mover->buddy.Get(), world.Find("Other")->GetComponent<Mover>());
+  EXPECT_NEAR(mover->tint.a, 128 / 255.f, 1e-6);
+  EXPECT_EQ(player->layer, world.project().LayerIndex("Player"));
+  const Json dump = DumpObject(*player, &world.assets());
+  EXPECT_EQ(dump["components"][0]["mood"], "Angry");
+  EXPECT_EQ(dump["components"][0]["posArray"][1]["ref"], "Waypoints/P2");
+}
+
+struct BadCase {
+  const char* what;
+  const char* scene;
+  const char* expected;  // a part of the one error line
+};
+
+TEST_F(AssetsTest, BadScenesNameFileAndPlace) {
+  const BadCase cases[] = {
+      {"unknown type", R"({"objects": [{"name": "a", "components": [{"type": "Nope"}]}]})",
+       "/objects/0/components/0/type: unknown component type \"Nope\""},
+      {"unknown field", R"({"objects": [{"components": [{"type": "Mover", "speed": 2}]}]})",
+       "/objects/0/components/0/speed: unknown field \"speed\""},
+      {"wrong value type", R"({"objects": [{"components": [{"type": "Mover", "runSpeed": "fast"}]}]})",
+       "/objects/0/components/0/runSpeed: expected a number, got a text"},
+      {"missing reference", R"({"objects": [{"components": [{"type": "Mover", "buddy": {"ref": "Ghost"}}]}]})",
+       "/objects/0/components/0/buddy: no object at \"Ghost\""},
+      {"unknown enum", R"({"objects": [{"components": [{"type": "Mover", "mood": "Sad"}]}]})",
+       "unknown value \"Sad\", expected one of Calm, Angry"},
+      {"unknown tag", R"({"objects": [{"tag": "Nobody"}]})", "/objects/0/tag: unknown tag"},
+      {"unknown object key", R"({"objects": [{"colour": 1}]})", "/objects/0/colour: unknown key"},
+      {"path leaving the root", R"({"objects": [{"template": "../../etc/passwd"}]})",
+       "the path leaves the data folder"},
+  };
+  for (const auto& c : cases) {
+    const auto log = LoadScene(c.scene);
+    ASSERT_EQ(log.size(), 1u) << c.what;
+    EXPECT_NE(log[0].find("rw_assets_test_scene.json"), std::string::npos) << c.what << ": " << log[0];
+    EXPECT_NE(log[0].find(c.expected), std::string::npos) << c.what << ": " << log[0];
+    EXPECT_TRUE(world.roots().empty()) << c.what << ": a failed load leaves nothing half-built";
+  }
+}
+
+TEST(Assets, TemplatesInstantiateWithOverridesAndLoadAllSortsByName) {
+  World world({RW_TEST_DATA_DIR "/assets"});
+  const auto path = std::filesystem::temp_directory_path() / "rw_template_scene.json";
+  std::ofstream(path) << R"({ "objects": [ { "template": "templates/walker", "name": "Fast",
+      "components": [ { "type": "Mover", "runSpeed": 9 } ],
+      "children": [ { "name": "Model", "position": [0, 2, 0] } ] } ] })";
+  test::LogCapture log;
+  world.scenes().LoadScene(path.string());
+  ASSERT_TRUE(log.lines.empty()) << log.lines.front();
+  GameObject* fast = world.Find("Fast");
+  ASSERT_NE(fast, nullptr);
+  auto* mover = fast->GetComponent<Mover>();
+  EXPECT_EQ(mover->runSpeed, 9);
+  EXPECT_EQ(mover->mood, Mood::Angry) << "fields not overridden keep the template's";
+  EXPECT_EQ(mover->buddy.Get(), mover) << "template references are relative to its root";
+  EXPECT_EQ(fast->transform().Find("Model")->localPosition().y, 2);
+
+  GameObject& copy = world.assets().Instantiate("templates/walker");
+  EXPECT_EQ(copy.GetComponent<Mover>()->runSpeed, 2);
+
+  const auto things = world.assets().LoadAll<Thing>("things");
+  ASSERT_EQ(things.size(), 2u);
+  EXPECT_EQ(things[0]->id, 1);
+  EXPECT_EQ(things[1]->title, "second");
+  EXPECT_EQ(world.assets().Load<Thing>("things/01_first").get(), things[0].get()) << "loaded once";
+  EXPECT_THROW(world.assets().Load<Thing>("/etc/hostname"), AssetError);
+}
+
+}  // namespace
+}  // namespace rw

@@ -1,0 +1,52 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "engine/core/world.h"
+#include "engine/scene/scene_manager.h"
+
+namespace rw {
+namespace {
+
+std::string WriteScene(const std::string& name, const std::string& json) {
+  const auto path = std::filesystem::temp_directory_path() / (name + ".json");
+  std::ofstream(path) << json;
+  return path.string();
+}
+
+TEST(SceneManager, BackgroundLoadHoldsUntilAllowedAndKeepsKeptObjects) {
+  World world;
+  world.scenes().LoadScene(WriteScene("rw_first", R"({"objects": [{"name": "Old"}]})"));
+  EXPECT_EQ(world.scenes().activeSceneName(), "rw_first");
+  GameObject& kept = world.CreateObject("Interface");
+  world.DontDestroyOnLoad(kept);
+  world.CreateObject("Interface/Child", &kept.transform());
+
+  auto op = world.scenes().LoadSceneAsync(WriteScene("rw_second", R"({"objects": [{"name": "New"}]})"));
+  op->allowSceneActivation = false;
+  for (int i = 0; i < 10; ++i) world.Frame(1.0 / 60);
+  EXPECT_FLOAT_EQ(op->progress(), 0.9f);
+  EXPECT_FALSE(op->isDone());
+  EXPECT_NE(world.Find("Old"), nullptr);
+
+  op->allowSceneActivation = true;
+  world.Frame(1.0 / 60);
+  EXPECT_TRUE(op->isDone());
+  EXPECT_EQ(world.scenes().activeSceneName(), "rw_second");
+  EXPECT_EQ(world.Find("Old"), nullptr);
+  EXPECT_NE(world.Find("New"), nullptr);
+  EXPECT_NE(world.Find("Interface"), nullptr);
+  EXPECT_EQ(kept.transform().childCount(), 1);
+}
+
+TEST(SceneManager, MissingOrBrokenSceneKeepsTheCurrentOne) {
+  World world;
+  world.scenes().LoadScene(WriteScene("rw_here", R"({"objects": [{"name": "Here"}]})"));
+  world.scenes().LoadScene("no_such_scene");
+  world.scenes().LoadScene(WriteScene("rw_broken", R"({"objects": [{"components": [{"type": "Nope"}]}]})"));
+  EXPECT_NE(world.Find("Here"), nullptr);
+  EXPECT_EQ(world.scenes().activeSceneName(), "rw_here");
+}
+
+}  // namespace
+}  // namespace rw
