@@ -39,7 +39,8 @@ void World::SetProject(ProjectSettings project) {
 void World::Frame(double realSeconds) {
   inFrame_ = true;
   AdvanceClocks(realSeconds);
-  input_->BeginFrame(time_);                    // 1. pointer and keys, live or scripted
+  input_->BeginFrame(time_);                    // 1. pointer and keys, live or scripted; presses to widgets or colliders
+  if (pointer_) pointer_->Tick(time_);
   for (int i = FixedStepsDue(); i > 0; --i)     // 2. fixed steps: FixedUpdate, routines, physics, contacts
     FixedStep();
   FlushStarts();                                // 3. Start before a component's first Update, then Update

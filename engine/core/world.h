@@ -94,6 +94,7 @@ class World {
     auto it = systems_.find(std::type_index(typeid(S)));
     return it == systems_.end() ? nullptr : static_cast<S*>(it->second.get());
   }
+  void SetPointerPhase(TickPhase* phase) { pointer_ = phase; }
   void SetPhysicsPhase(PhysicsPhase* phase) { physics_ = phase; }
   void SetTweenPhase(TickPhase* phase) { tweens_ = phase; }
   void SetAnimationPhase(TickPhase* phase) { animators_ = phase; }
@@ -155,6 +156,7 @@ class World {
   std::unique_ptr<SceneManager> scenes_;
   std::unique_ptr<Assets> assets_;
   std::unordered_map<std::type_index, std::unique_ptr<WorldSystem>> systems_;
+  TickPhase* pointer_ = nullptr;
   PhysicsPhase* physics_ = nullptr;
   TickPhase* tweens_ = nullptr;
   TickPhase* animators_ = nullptr;

@@ -7,6 +7,7 @@ namespace rw {
 void Input::BeginFrame(const Time& time) {
   pressedThisFrame_ = releasedThisFrame_ = false;
   std::fill(std::begin(keysDown_), std::end(keysDown_), false);
+  inputString_.clear();
   if (source_) source_->Poll(time, pending_);
   for (const InputEvent& e : pending_) Apply(e);
   pending_.clear();
@@ -32,6 +33,9 @@ void Input::Apply(const InputEvent& e) {
       break;
     case InputEvent::Type::KeyUp:
       keys_[static_cast<int>(e.key)] = false;
+      break;
+    case InputEvent::Type::Text:
+      inputString_ += e.text;
       break;
   }
 }

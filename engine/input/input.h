@@ -1,6 +1,7 @@
 #pragma once
 #include <glm/vec2.hpp>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace rw {
@@ -11,9 +12,10 @@ enum class Key { Escape, Space, Return, Backspace, Left, Right, Up, Down, F1, F1
 
 // One thing that happened to the pointer or the keyboard; positions are screen pixels, y down.
 struct InputEvent {
-  enum class Type { PointerDown, PointerMove, PointerUp, KeyDown, KeyUp } type;
+  enum class Type { PointerDown, PointerMove, PointerUp, KeyDown, KeyUp, Text } type;
   glm::vec2 position{0};
   Key key = Key::Escape;
+  std::string text;  // UTF-8 typed characters (Text)
 };
 
 // Where events come from when nobody pushes them: an input script, for instance.
@@ -33,6 +35,8 @@ class Input {
   glm::vec2 mousePosition() const { return position_; }
   bool GetKey(Key k) const { return keys_[static_cast<int>(k)]; }
   bool GetKeyDown(Key k) const { return keysDown_[static_cast<int>(k)]; }
+  // Characters typed this frame, UTF-8.
+  const std::string& inputString() const { return inputString_; }
 
   void Push(const InputEvent& event) { pending_.push_back(event); }
   void SetSource(std::unique_ptr<InputSource> source) { source_ = std::move(source); }
@@ -52,6 +56,7 @@ class Input {
   bool releasedThisFrame_ = false;
   bool keys_[static_cast<int>(Key::kCount)] = {};
   bool keysDown_[static_cast<int>(Key::kCount)] = {};
+  std::string inputString_;
 };
 
 }  // namespace rw
