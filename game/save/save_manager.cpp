@@ -2,6 +2,7 @@
 
 #include <ctime>
 
+#include "engine/audio/audio_listener.h"
 #include "engine/prefs/player_prefs.h"
 #include "game/save/save_config.h"
 
@@ -45,6 +46,7 @@ void SaveManager::Init(Clock::time_point now) {
 
   if (PlayerPrefs::HasKey(SaveConfig::REDMARK)) RedMarkSave = SaveUtil::GetDict(SaveConfig::REDMARK);
   const bool soundOn = PlayerPrefs::GetString(SaveConfig::SOUND_KEY, "1") == "1";
+  AudioListener::SetVolume(soundOn ? 1.f : 0.f);
   PlayerPrefs::SetString(SaveConfig::SOUND_KEY, soundOn ? "1" : "0");
 }
 

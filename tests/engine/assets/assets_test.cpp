@@ -48,7 +48,9 @@ class AssetsTest : public testing::Test {
   AssetsTest() : world({RW_DATA_DIR}) {}
   // Loads a scene written out to a temp file; returns the log.
   std::vector<std::string> LoadScene(const std::string& json) {
-    const auto path = std::filesystem::temp_directory_path() / "rw_assets_test_scene.json";
+    // One file per test: ctest runs the cases in parallel.
+    const auto path = std::filesystem::temp_directory_path() /
+                      (std::string("rw_assets_test_scene_") + testing::UnitTest::GetInstance()->current_test_info()->name() + ".json");
     std::ofstream(path) << json;
     test::LogCapture log;
     world.scenes().LoadScene(path.string());

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/audio/audio_listener.h"
 #include "game/save/save_config.h"
 #include "game/save/save_manager.h"
 #include "game/save/save_util.h"
@@ -41,6 +42,11 @@ TEST_F(SaveManagerTest, FreshInstallationDefaults) {
   EXPECT_FALSE(save.isEvaluated);
   EXPECT_FALSE(PlayerPrefs::GetString(SaveConfig::LOGIN).empty());
   EXPECT_EQ(PlayerPrefs::GetString(SaveConfig::SOUND_KEY), "1");
+  EXPECT_EQ(AudioListener::volume(), 1.f);
+  PlayerPrefs::SetString(SaveConfig::SOUND_KEY, "0");
+  Fresh();
+  EXPECT_EQ(AudioListener::volume(), 0.f) << "the stored mute is applied at start";
+  AudioListener::SetVolume(1);
 }
 
 TEST_F(SaveManagerTest, StateSurvivesARestart) {
