@@ -109,7 +109,7 @@ TEST_F(AssetsTest, BadScenesNameFileAndPlace) {
   for (const auto& c : cases) {
     const auto log = LoadScene(c.scene);
     ASSERT_EQ(log.size(), 1u) << c.what;
-    EXPECT_NE(log[0].find("rw_assets_test_scene.json"), std::string::npos) << c.what << ": " << log[0];
+    EXPECT_NE(log[0].find("rw_assets_test_scene_BadScenesNameFileAndPlace.json"), std::string::npos) << c.what << ": " << log[0];
     EXPECT_NE(log[0].find(c.expected), std::string::npos) << c.what << ": " << log[0];
     EXPECT_TRUE(world.roots().empty()) << c.what << ": a failed load leaves nothing half-built";
   }
