@@ -141,7 +141,7 @@ void TweenNode::ApplyLoop(double from, double to, bool callbacks) {
   const bool includeStart = !loopEntered;
   loopEntered = true;
   if (sequence) {
-    MoveItems(duration * Progress(from), duration * Progress(to), includeStart, callbacks);
+    MoveSequence(duration * Progress(from), duration * Progress(to), includeStart, callbacks);
     if (killed) return;
   } else if (TargetAlive()) {
     float progress = Progress(to);
@@ -151,6 +151,32 @@ void TweenNode::ApplyLoop(double from, double to, bool callbacks) {
     return;
   }
   if (callbacks && onUpdate) onUpdate();
+}
+
+// A long step is cut at every item's start and end so that callbacks keep their timeline order.
+void TweenNode::MoveSequence(double from, double to, bool includeStart, bool callbacks) {
+  const double lo = std::min(from, to);
+  const double hi = std::max(from, to);
+  std::vector<double> marks;
+  for (const Item& item : items) {
+    if (item.at > lo && item.at < hi) marks.push_back(item.at);
+    if (!item.child) continue;
+    const double end = item.at + item.child->Span();
+    if (end > lo && end < hi) marks.push_back(end);
+  }
+  if (to >= from)
+    std::sort(marks.begin(), marks.end());
+  else
+    std::sort(marks.rbegin(), marks.rend());
+  marks.push_back(to);
+  double at = from;
+  for (double mark : marks) {
+    if (mark == at && mark != to) continue;
+    MoveItems(at, mark, includeStart, callbacks);
+    if (killed) return;
+    includeStart = false;
+    at = mark;
+  }
 }
 
 void TweenNode::MoveItems(double from, double to, bool includeStart, bool callbacks) {

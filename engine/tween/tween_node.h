@@ -74,6 +74,7 @@ class TweenNode {
   void Setup();
   void MoveBackward(double to, bool callbacks);
   void ApplyLoop(double from, double to, bool callbacks);
+  void MoveSequence(double from, double to, bool includeStart, bool callbacks);
   void MoveItems(double from, double to, bool includeStart, bool callbacks);
   float Progress(double local) const;
   int LoopAt(double pos) const;
