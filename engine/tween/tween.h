@@ -51,7 +51,8 @@ class Tween {
   // The end value is an offset from the start value.
   Tween& SetRelative(bool relative = true);
   Tween& SetId(TweenId id);
-  // Kill(target) finds it; once the target is destroyed the tween dies without touching it.
+  // Kill(target) finds it; once the target is destroyed the tween dies without touching it and
+  // without running its callbacks.
   Tween& SetTarget(const Object& target);
   // True: advances on real time, ignoring the time scale.
   Tween& SetUpdate(bool unscaledTime);

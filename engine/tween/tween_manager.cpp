@@ -22,10 +22,11 @@ TweenManager::TweenManager(World& world) : world_(world) { world_.SetTweenPhase(
 TweenManager::~TweenManager() { world_.SetTweenPhase(nullptr); }
 
 void TweenManager::Tick(const Time& time) {
-  // Tweens made by callbacks during this pass wait for the next frame.
+  // Tweens made by callbacks during this pass wait for the next frame. Nodes are only dropped
+  // after the pass, so a raw pointer stays valid even if a callback grows the list.
   const size_t count = tweens_.size();
   for (size_t i = 0; i < count; ++i) {
-    std::shared_ptr<TweenNode> node = tweens_[i];
+    TweenNode* node = tweens_[i].get();
     if (!IsTopLevel(*node)) continue;
     if (!node->TargetAlive()) {
       node->KillSilently();

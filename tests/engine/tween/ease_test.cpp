@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "engine/assets/codecs.h"
+#include "engine/core/world.h"
 #include "engine/tween/ease.h"
+#include "engine/tween/tween.h"
 
 namespace rw {
 namespace {
@@ -55,6 +58,18 @@ TEST(TweenEase, MatchesPennerAtQuarterSteps) {
 TEST(TweenEase, NamesRoundTripAndUnknownIsEmpty) {
   for (size_t i = 0; i < kEaseNames.size(); ++i) EXPECT_EQ(EaseFromName(kEaseNames[i]), static_cast<Ease>(i));
   EXPECT_FALSE(EaseFromName("OutQuadratic").has_value());
+}
+
+TEST(TweenEase, AuthoredByName) {
+  World world;
+  ReadContext ctx{world.assets(), "lift.json"};
+  Ease ease = Ease::Linear;
+  Codec<Ease>::ReadValue(Json("InOutCubic"), ease, ctx);
+  EXPECT_EQ(ease, Ease::InOutCubic);
+  LoopType loop = LoopType::Restart;
+  Codec<LoopType>::ReadValue(Json("Yoyo"), loop, ctx);
+  EXPECT_EQ(loop, LoopType::Yoyo);
+  EXPECT_THROW(Codec<Ease>::ReadValue(Json("Smooth"), ease, ctx), AssetError);
 }
 
 }  // namespace

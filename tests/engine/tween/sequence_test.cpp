@@ -77,12 +77,14 @@ TEST_F(TweenSequenceTest, TimelineCallbacksFireInOrderEvenWhenOneFrameJumpsPastT
 }
 
 TEST_F(TweenSequenceTest, RestartingLoopsRewindMovesOfOneTransformInOrder) {
-  // The shape of a lift: out, wait, back, for ever.
+  // The shape of a lift: wait, out, wait, back, for ever. At each new lap the first move's start
+  // must win over the second's.
   Transform& t = world.CreateObject().transform();
   Sequence seq = tweens.CreateSequence();
   seq.Append(DOMoveX(t, 4, 1).SetEase(Ease::Linear))
       .AppendInterval(0.5f)
       .Append(DOMoveX(t, 0, 1).SetEase(Ease::Linear))
+      .PrependInterval(0.25f)
       .SetLoops(-1);
   int laps = 0;
   seq.OnStepComplete([&] { ++laps; });
@@ -90,7 +92,7 @@ TEST_F(TweenSequenceTest, RestartingLoopsRewindMovesOfOneTransformInOrder) {
     double at;
     float x;
   };
-  const Row rows[] = {{0.5, 2}, {1.25, 4}, {2, 2}, {3, 2}, {3.625, 4}, {4.5, 2}};
+  const Row rows[] = {{0.75, 2}, {1.5, 4}, {2.25, 2}, {2.875, 0}, {3.5, 2}, {4.25, 4}};
   double now = 0;
   for (const Row& row : rows) {
     Run(row.at - now);
