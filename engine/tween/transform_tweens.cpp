@@ -78,7 +78,8 @@ class EulerPlugin final : public TweenPlugin {
 // Adds only what changed since its last step, so it composes with other movers.
 class BlendablePlugin final : public TweenPlugin {
  public:
-  BlendablePlugin(Vec3Get get, Vec3Set set, const glm::vec3& by) : get_(std::move(get)), set_(std::move(set)), by_(by) {}
+  BlendablePlugin(Vec3Get get, Vec3Set set, const glm::vec3& by)
+      : get_(std::move(get)), set_(std::move(set)), by_(by) {}
   void Setup(bool) override { applied_ = glm::vec3(0); }
   void Apply(float progress) override {
     const glm::vec3 offset = by_ * progress;
