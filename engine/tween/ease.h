@@ -42,11 +42,6 @@ std::optional<Ease> EaseFromName(std::string_view name);
 const char* EaseName(Ease ease);
 
 // Lets an Ease field be authored by name (the field codec looks this up).
-template <class E>
-struct EnumNames;
-template <>
-struct EnumNames<Ease> {
-  static constexpr auto names = kEaseNames;
-};
+constexpr auto EnumNamesOf(Ease) { return kEaseNames; }
 
 }  // namespace rw

@@ -14,12 +14,7 @@ class TweenNode;
 
 enum class LoopType { Restart, Yoyo, Incremental };
 
-template <class E>
-struct EnumNames;
-template <>
-struct EnumNames<LoopType> {
-  static constexpr std::array<const char*, 3> names{"Restart", "Yoyo", "Incremental"};
-};
+constexpr auto EnumNamesOf(LoopType) { return std::array<const char*, 3>{"Restart", "Yoyo", "Incremental"}; }
 
 // A tag for killing or completing tweens as a group: a number or a text.
 struct TweenId {
