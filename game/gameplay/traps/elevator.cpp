@@ -1,0 +1,90 @@
+#include "game/gameplay/traps/elevator.h"
+
+#include <glm/geometric.hpp>
+
+#include "engine/assets/codecs.h"
+#include "engine/core/world.h"
+#include "engine/physics/collider_2d.h"
+#include "engine/physics/rigidbody_2d.h"
+#include "engine/platform/log.h"
+#include "engine/routine/routine.h"
+#include "engine/tween/tween_manager.h"
+
+namespace rw {
+
+RW_REGISTER_COMPONENT(Elevator);
+
+void Elevator::Fields(FieldVisitor& v) {
+  v("startPoint", startPoint);
+  v("endPoint", endPoint);
+  v("rb2D", rb2D);
+  v("duration", duration);
+  v("waitTime", waitTime);
+  v("ease", ease);
+  v("isStarted", isStarted);
+  v("hasPlayerTrigger", hasPlayerTrigger);
+}
+
+Tween Elevator::MoveCabin(Transform& to, float seconds) {
+  Ref<Rigidbody2D> body = rb2D;
+  const glm::vec2 end(to.position());
+  return world()
+      .system<TweenManager>()
+      .To<glm::vec2>(*rb2D, [body] { return body ? body->position() : glm::vec2(0); },
+                     [body](const glm::vec2& p) { if (body) body->MovePosition(p); }, end, seconds)
+      .SetEase(ease);
+}
+
+void Elevator::Awake() {
+  if (!rb2D || !startPoint || !endPoint) {
+    Log::Error("Elevator {}: rb2D, startPoint and endPoint must all be set", name());
+    return;
+  }
+  Ref<Elevator> self(this);
+  seq = world().system<TweenManager>().CreateSequence();
+  seq.Append(MoveCabin(*endPoint, duration).OnComplete([self] { if (self) self->ArriveAtEnd(); }))
+      .AppendInterval(waitTime)
+      .Append(MoveCabin(*startPoint, duration))
+      .AppendInterval(waitTime)
+      .SetLoops(-1)
+      .SetTarget(*this);
+  seq.Pause();
+}
+
+void Elevator::ArriveAtEnd() {}
+
+void Elevator::OnEnable() {
+  if (isStarted) seq.Play();
+}
+
+void Elevator::OnDisable() { seq.Pause(); }
+
+void Elevator::OnDestroy() { seq.Kill(); }
+
+void Elevator::OnTriggerEnter2D(Collider2D&) {}
+
+namespace {
+Routine PlayAfterRealtime(Sequence seq, float seconds) {
+  co_await WaitForSecondsRealtime(seconds);
+  seq.Play();
+}
+}  // namespace
+
+void Elevator::StartMove() {
+  if (isStarted || !rb2D) return;
+  isStarted = true;
+  const glm::vec2 start(startPoint->position()), end(endPoint->position());
+  if (rb2D->position() == start) {
+    seq.Play();
+    return;
+  }
+  const float leg = glm::distance(end, start);
+  const float f = leg > 0 ? glm::distance(glm::vec2(transform().position()), start) / leg : 0;
+  Log::Info("StartMove: {}", f);
+  Ref<Elevator> self(this);
+  MoveCabin(*startPoint, f * duration).OnComplete([self] {
+    if (self) self->StartRoutine(PlayAfterRealtime(self->seq, self->waitTime));
+  });
+}
+
+}  // namespace rw

@@ -1,0 +1,50 @@
+#include "game/gameplay/traps/killer.h"
+
+#include "engine/assets/codecs.h"
+#include "engine/core/world.h"
+#include "engine/physics/collider_2d.h"
+#include "engine/physics/collision_2d.h"
+#include "engine/physics/rigidbody_2d.h"
+#include "game/core/game_interfaces.h"
+
+namespace rw {
+
+RW_REGISTER_COMPONENT(Killer);
+
+void Killer::Fields(FieldVisitor& v) {
+  v("deactivateOnGround", deactivateOnGround);
+  v("disableCollisionOnGround", disableCollisionOnGround);
+  v("destroyOnGround", destroyOnGround);
+}
+
+void Killer::Methods(MethodTable& m) { m("DisableCollision", [this] { DisableCollision(); }); }
+
+void Killer::OnCollisionEnter2D(const Collision2D& collision) {
+  GameObject* other = collision.gameObject.Get();
+  if (!other) return;
+  if (auto* victim = other->GetComponent<IKillInterface>()) victim->Kill();
+  if (!other->CompareTag("Floor") || !deactivateOnGround) return;
+  if (destroyOnGround)
+    world().Destroy(gameObject());
+  else if (disableCollisionOnGround)
+    Invoke("DisableCollision", kFreezeDelay);
+}
+
+void Killer::OnTriggerEnter2D(Collider2D& other) {
+  if (!active) return;
+  if (auto* victim = other.GetComponent<IKillInterface>()) {
+    victim->Kill();
+    active = false;
+  }
+}
+
+void Killer::DisableCollision() {
+  if (auto* collider = GetComponent<Collider2D>()) collider->SetEnabled(false);
+  if (auto* body = GetComponent<Rigidbody2D>()) {
+    body->SetIsKinematic(true);
+    body->SetVelocity({0, 0});
+    body->SetAngularVelocity(0);
+  }
+}
+
+}  // namespace rw
