@@ -1,7 +1,10 @@
 #include "game/audio/sound_manager.h"
 
+#include <stdexcept>
+
 #include "engine/assets/codecs.h"
 #include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_source.h"
 #include "engine/core/game_object.h"
 
 namespace rw {
@@ -9,8 +12,8 @@ namespace rw {
 RW_REGISTER_COMPONENT(SoundManager);
 
 SoundManager::SoundManager() {
-  soundPool.pool.prefab = "templates/Sound";
-  soundPool.pool.preload = 4;
+  soundPool.prefab = "templates/Sound";
+  soundPool.preload = 4;
 }
 
 void SoundManager::Fields(FieldVisitor& v) {
@@ -34,19 +37,34 @@ void SoundManager::Awake() {
   Pool();
 }
 
-AudioPlayerPool& SoundManager::Pool() {
-  // The players live under this object, so they follow it across scene loads.
-  if (!soundPool.pool.initialized()) soundPool.Init(world(), "SoundPool", &transform());
+ObjectPool& SoundManager::Pool() {
+  if (!soundPool.initialized()) soundPool.Init(world(), "SoundPool", &transform());
   return soundPool;
 }
 
 Ref<GameObject> SoundManager::PlaySound(std::shared_ptr<AudioClip> clip, bool loop) {
-  return Ref<GameObject>(Pool().Play(std::move(clip), loop));
+  ObjectPool& pool = Pool();
+  // Sounding players stay under the pool's home, so a scene load does not cut them off.
+  GameObject& player = pool.Get(&pool.home()->transform());
+  auto* source = player.GetComponent<AudioSource>();
+  if (!source) {
+    pool.Release(player);
+    throw std::runtime_error("SoundManager: the template " + pool.prefab + " has no AudioSource");
+  }
+  const float length = clip ? clip->length() : 0;
+  source->clip = std::move(clip);
+  source->loop = loop;
+  source->Play();
+  if (!loop) pool.Release(player, length);
+  return Ref<GameObject>(player);
 }
 
-void SoundManager::StopSound(Ref<GameObject>& handle) { Pool().Stop(handle); }
+void SoundManager::StopSound(Ref<GameObject>& handle) {
+  if (GameObject* player = handle.Get()) Pool().Release(*player);
+  handle.Reset();
+}
 
-void SoundManager::StopAllSound() { Pool().StopAll(); }
+void SoundManager::StopAllSound() { Pool().ReleaseAll(); }
 
 void SoundManager::Win() { PlaySound(winSound, false); }
 void SoundManager::Cut() { PlaySound(cutSound, false); }

@@ -1,7 +1,7 @@
 #pragma once
 #include <memory>
 
-#include "engine/audio/audio_player_pool.h"
+#include "engine/assets/object_pool.h"
 #include "engine/core/ref.h"
 #include "game/core/mono_singleton.h"
 
@@ -14,7 +14,7 @@ class GameObject;
 // loops until stopped) and goes back to the pool. A handle is the player object.
 class SoundManager : public MonoSingleton<SoundManager> {
  public:
-  AudioPlayerPool soundPool;
+  ObjectPool soundPool;  // copies of the "Sound" template, each carrying an AudioSource
   std::shared_ptr<AudioClip> winSound;
   std::shared_ptr<AudioClip> cutSound;
   std::shared_ptr<AudioClip> diamondSound;
@@ -55,7 +55,7 @@ class SoundManager : public MonoSingleton<SoundManager> {
   void PlayUnlock();
 
  private:
-  AudioPlayerPool& Pool();
+  ObjectPool& Pool();
 };
 
 }  // namespace rw
