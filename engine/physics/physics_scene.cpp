@@ -98,8 +98,9 @@ PhysicsBody& PhysicsScene::CreateBody(GameObject& owner, Rigidbody2D* rb) {
   PhysicsBody& body = *made;
   body.owner = &owner;
   body.rigidbody = rb;
-  body.synced = owner.transform().localToWorldMatrix();
-  const Pose2D pose = PoseOf(body.synced);
+  const Pose2D pose = PoseOf(owner.transform().localToWorldMatrix());
+  const Transform* parent = owner.transform().parent();
+  RecordSynced(body, parent ? parent->localToWorldMatrix() : glm::mat4(1));
   body.basis = pose.basis;
   b2BodyDef def;
   def.position = pose.position;
@@ -117,6 +118,8 @@ PhysicsBody& PhysicsScene::CreateBody(GameObject& owner, Rigidbody2D* rb) {
     def.enabled = rb->simulated_;
   }
   body.body = box2d_.CreateBody(&def);
+  body.frozen = rb && (HasFlag(rb->constraints_, RigidbodyConstraints2D::FreezePositionX) ||
+                       HasFlag(rb->constraints_, RigidbodyConstraints2D::FreezePositionY));
   body.syncedPosition = body.body->GetPosition();
   body.syncedAngle = body.body->GetAngle();
   bodies_.push_back(&body);
@@ -183,11 +186,29 @@ void PhysicsScene::ApplyMass(PhysicsBody& body) {
   body.body->SetMassData(&data);
 }
 
+bool PhysicsScene::TransformUnchanged(const PhysicsBody& body) {
+  const Transform& t = body.owner->transform();
+  if (t.parent() != body.syncedParent || t.localPosition() != body.syncedLocalPosition ||
+      t.localRotation() != body.syncedLocalRotation || t.localScale() != body.syncedLocalScale)
+    return false;
+  return !body.syncedParent || body.syncedParent->localToWorldMatrix() == body.syncedParentMatrix;
+}
+
+void PhysicsScene::RecordSynced(PhysicsBody& body, const glm::mat4& parentMatrix) {
+  const Transform& t = body.owner->transform();
+  body.syncedLocalPosition = t.localPosition();
+  body.syncedLocalRotation = t.localRotation();
+  body.syncedLocalScale = t.localScale();
+  body.syncedParent = t.parent();
+  body.syncedParentMatrix = parentMatrix;
+}
+
 void PhysicsScene::SyncFromTransform(PhysicsBody& body) {
-  const glm::mat4& m = body.owner->transform().localToWorldMatrix();
-  if (m == body.synced) return;
-  body.synced = m;
-  const Pose2D pose = PoseOf(m);
+  if (TransformUnchanged(body)) return;
+  const Transform& t = body.owner->transform();
+  if (t.parent() != body.syncedParent) bodiesSorted_ = false;
+  const Pose2D pose = PoseOf(t.localToWorldMatrix());
+  RecordSynced(body, t.parent() ? t.parent()->localToWorldMatrix() : glm::mat4(1));
   const float angle = Unwrap(pose.angle, body.syncedAngle);
   if (!(pose.position == body.syncedPosition) || std::abs(angle - body.syncedAngle) > 1e-6f) {
     body.body->SetTransform(pose.position, angle);
@@ -208,23 +229,33 @@ void PhysicsScene::SyncAllFromTransforms() {
   for (PhysicsBody* body : bodies_) SyncFromTransform(*body);
 }
 
-void PhysicsScene::WritePose(PhysicsBody& body) {
+void PhysicsScene::WritePose(PhysicsBody& body, ParentCache& cache) {
   const b2Vec2 p = body.body->GetPosition();
   const float angle = body.body->GetAngle();
   if (p == body.syncedPosition && angle == body.syncedAngle) return;
   Transform& t = body.owner->transform();
-  const glm::vec3 world(p.x, p.y, t.position().z);
-  glm::quat rotation = t.rotation();
-  const bool turned = angle != body.syncedAngle;
-  if (turned) rotation = glm::angleAxis(angle - body.syncedAngle, glm::vec3(0, 0, 1)) * rotation;
-  if (Transform* parent = t.parent()) {
-    t.SetLocalPosition(parent->InverseTransformPoint(world));
-    if (turned) t.SetLocalRotation(glm::inverse(parent->rotation()) * rotation);
-  } else {
-    t.SetLocalPosition(world);
-    if (turned) t.SetLocalRotation(rotation);
+  const Transform* parent = t.parent();
+  if (parent && cache.parent != parent) {
+    cache.parent = parent;
+    cache.matrix = parent->localToWorldMatrix();
+    cache.inverse = glm::inverse(cache.matrix);
+    cache.rotation = parent->rotation();
+    cache.inverseRotation = glm::inverse(cache.rotation);
   }
-  body.synced = t.localToWorldMatrix();
+  const glm::vec3 local = t.localPosition();
+  if (parent) {
+    const float z = (cache.matrix * glm::vec4(local, 1)).z;
+    t.SetLocalPosition(glm::vec3(cache.inverse * glm::vec4(p.x, p.y, z, 1)));
+  } else {
+    t.SetLocalPosition({p.x, p.y, local.z});
+  }
+  if (angle != body.syncedAngle) {
+    // Turning about world z keeps the x/y rotation (facings, mirroring) as authored.
+    const glm::quat turn = glm::angleAxis(angle - body.syncedAngle, glm::vec3(0, 0, 1));
+    t.SetLocalRotation(parent ? cache.inverseRotation * turn * cache.rotation * t.localRotation()
+                              : turn * t.localRotation());
+  }
+  RecordSynced(body, parent ? cache.matrix : glm::mat4(1));
   body.syncedPosition = p;
   body.syncedAngle = angle;
 }
@@ -407,10 +438,12 @@ void PhysicsScene::Simulate(float dt) {
     Detach(*cf);
     Attach(*cf);
   }
-  for (PhysicsBody* body : bodies_) BeforeStep(*body, dt);
+  for (PhysicsBody* body : bodies_)
+    if (body->moving || body->rotating || body->frozen) BeforeStep(*body, dt);
   contacts_.SetStep(++step_);
   box2d_.Step(dt, world_.project().velocityIterations, world_.project().positionIterations);
-  for (PhysicsBody* body : bodies_) AfterStep(*body);
+  for (PhysicsBody* body : bodies_)
+    if (body->moving || body->rotating || body->frozen) AfterStep(*body);
 }
 
 void PhysicsScene::BeforeStep(PhysicsBody& body, float dt) {
@@ -462,8 +495,9 @@ void PhysicsScene::AfterStep(PhysicsBody& body) {
 }
 
 void PhysicsScene::WritePoses() {
+  ParentCache cache;
   for (PhysicsBody* body : bodies_)
-    if (body->rigidbody && body->body->IsEnabled() && body->body->GetType() != b2_staticBody) WritePose(*body);
+    if (body->rigidbody && body->body->IsEnabled() && body->body->GetType() != b2_staticBody) WritePose(*body, cache);
 }
 
 }  // namespace rw
