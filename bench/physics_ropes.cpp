@@ -13,6 +13,7 @@
 #include "engine/physics/layer_mask.h"
 #include "engine/physics/physics_2d.h"
 #include "engine/physics/physics_2d_world.h"
+#include "engine/physics/physics_scene.h"
 #include "engine/physics/rigidbody_2d.h"
 
 namespace rw {
@@ -107,6 +108,14 @@ void BM_RopeStepEngine(benchmark::State& state) {
   state.counters["bodies"] = physics.bodyCount();
 }
 BENCHMARK(BM_RopeStepEngine)->Iterations(kSteps)->Repetitions(5)->Unit(benchmark::kMillisecond);
+
+// The engine's own Box2D world stepped alone: the difference to the line above is the wrapper.
+void BM_RopeStepEngineSolverOnly(benchmark::State& state) {
+  auto world = EngineRopes();
+  b2World& box2d = world->system<Physics2DWorld>().scene().box2d();
+  for (auto _ : state) box2d.Step(kStep, world->project().velocityIterations, world->project().positionIterations);
+}
+BENCHMARK(BM_RopeStepEngineSolverOnly)->Iterations(kSteps)->Repetitions(5)->Unit(benchmark::kMillisecond);
 
 void BM_RopeStepRawBox2D(benchmark::State& state) {
   const ProjectSettings project = ProjectSettings::Load(std::string(RW_DATA_DIR) + "/project.json");

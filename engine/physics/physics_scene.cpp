@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <glm/gtc/quaternion.hpp>
 #include <glm/mat3x3.hpp>
 
@@ -49,6 +50,12 @@ bool Near(const glm::mat4& a, const glm::mat4& b) {
     for (int j = 0; j < 4; ++j)
       if (std::abs(a[i][j] - b[i][j]) > 1e-5f) return false;
   return true;
+}
+
+// Bitwise: a spurious difference (0 against -0) only costs one needless sync.
+template <class T>
+bool Same(const T& a, const T& b) {
+  return std::memcmp(&a, &b, sizeof(T)) == 0;
 }
 
 // The same angle as `angle`, unwrapped next to `near` so joints see no 2*pi jumps.
@@ -188,10 +195,10 @@ void PhysicsScene::ApplyMass(PhysicsBody& body) {
 
 bool PhysicsScene::TransformUnchanged(const PhysicsBody& body) {
   const Transform& t = body.owner->transform();
-  if (t.parent() != body.syncedParent || t.localPosition() != body.syncedLocalPosition ||
-      t.localRotation() != body.syncedLocalRotation || t.localScale() != body.syncedLocalScale)
+  if (t.parent() != body.syncedParent || !Same(t.localPosition(), body.syncedLocalPosition) ||
+      !Same(t.localRotation(), body.syncedLocalRotation) || !Same(t.localScale(), body.syncedLocalScale))
     return false;
-  return !body.syncedParent || body.syncedParent->localToWorldMatrix() == body.syncedParentMatrix;
+  return !body.syncedParent || Same(body.syncedParent->localToWorldMatrix(), body.syncedParentMatrix);
 }
 
 void PhysicsScene::RecordSynced(PhysicsBody& body, const glm::mat4& parentMatrix) {
@@ -241,6 +248,7 @@ void PhysicsScene::WritePose(PhysicsBody& body, ParentCache& cache) {
     cache.inverse = glm::inverse(cache.matrix);
     cache.rotation = parent->rotation();
     cache.inverseRotation = glm::inverse(cache.rotation);
+    cache.turnsAboutZ = std::abs(cache.rotation.x) < 1e-7f && std::abs(cache.rotation.y) < 1e-7f;
   }
   const glm::vec3 local = t.localPosition();
   if (parent) {
@@ -252,8 +260,8 @@ void PhysicsScene::WritePose(PhysicsBody& body, ParentCache& cache) {
   if (angle != body.syncedAngle) {
     // Turning about world z keeps the x/y rotation (facings, mirroring) as authored.
     const glm::quat turn = glm::angleAxis(angle - body.syncedAngle, glm::vec3(0, 0, 1));
-    t.SetLocalRotation(parent ? cache.inverseRotation * turn * cache.rotation * t.localRotation()
-                              : turn * t.localRotation());
+    const bool simple = !parent || cache.turnsAboutZ;  // z turns commute
+    t.SetLocalRotation(simple ? turn * t.localRotation() : cache.inverseRotation * turn * cache.rotation * t.localRotation());
   }
   RecordSynced(body, parent ? cache.matrix : glm::mat4(1));
   body.syncedPosition = p;
@@ -279,7 +287,7 @@ PhysicsBody& PhysicsScene::BodyFor(Collider2D& collider) {
 
 void PhysicsScene::AddCollider(Collider2D& collider) {
   if (collider.fixtures_) return;
-  collider.fixtures_ = new ColliderFixtures{&collider};
+  collider.fixtures_ = new ColliderFixtures{&collider, &collider.gameObject()};
   Attach(*collider.fixtures_);
 }
 
@@ -343,14 +351,15 @@ void PhysicsScene::RebuildCollider(ColliderFixtures& cf) {
 
 void PhysicsScene::CheckColliders(PhysicsBody& body, std::vector<ColliderFixtures*>& reattach) {
   for (ColliderFixtures* cf : body.colliders) {
-    const GameObject& go = cf->collider->gameObject();
+    const GameObject& go = *cf->object;
     if (go.layer != cf->layer) {
       cf->layer = go.layer;
       for (b2Fixture* f : cf->fixtures) f->Refilter();
     }
+    if (body.owner == &go) continue;  // moves with its body: only its layer matters here
     if (go.transform().parent() != cf->parent) {
       reattach.push_back(cf);
-    } else if (body.owner != &go) {
+    } else {
       const glm::mat4 relative =
           glm::inverse(body.owner->transform().localToWorldMatrix()) * go.transform().localToWorldMatrix();
       if (!Near(relative, cf->relative)) RebuildCollider(*cf);

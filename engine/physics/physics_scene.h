@@ -52,6 +52,7 @@ class PhysicsScene final : b2ContactFilter, b2DestructionListener {
     const Transform* parent = nullptr;
     glm::mat4 matrix{1}, inverse{1};
     glm::quat rotation{1, 0, 0, 0}, inverseRotation{1, 0, 0, 0};
+    bool turnsAboutZ = true;
   };
   // Writes a body's pose to its transform (keeping z and the x/y rotation) and records it as synced.
   void WritePose(PhysicsBody& body, ParentCache& cache);
