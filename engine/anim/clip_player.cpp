@@ -1,0 +1,127 @@
+#include "engine/anim/clip_player.h"
+
+#include <cmath>
+#include <glm/gtc/epsilon.hpp>
+#include <string>
+
+#include "engine/anim/animation_clip.h"
+#include "engine/core/game_object.h"
+#include "engine/platform/log.h"
+#include "engine/render/sprite_renderer.h"
+
+namespace rw {
+namespace {
+
+Transform* Resolve(GameObject& root, const std::string& path) {
+  return path.empty() ? &root.transform() : root.transform().Find(path);
+}
+
+}  // namespace
+
+void ClipPlayer::Apply(Transform& t, const std::string& property, float value) {
+  const char axisChar = property.back();
+  const int axis = axisChar == 'x' ? 0 : axisChar == 'y' ? 1 : 2;
+  if (property.starts_with("localPosition")) {
+    glm::vec3 p = t.localPosition();
+    p[axis] = value;
+    t.SetLocalPosition(p);
+  } else if (property.starts_with("localEulerAngles")) {
+    // Reading angles back from the rotation could give another equal triple (0,180,0 as 180,0,180),
+    // so keep what was last written while nobody else turned the transform.
+    auto it = eulers_.find(&t);
+    glm::vec3 e = it != eulers_.end() && glm::all(glm::epsilonEqual(it->second.written, t.localRotation(), 1e-6f))
+                      ? it->second.euler
+                      : t.localEulerAngles();
+    e[axis] = value;
+    t.SetLocalEulerAngles(e);
+    eulers_[&t] = {e, t.localRotation()};
+  } else if (property.starts_with("localScale")) {
+    glm::vec3 s = t.localScale();
+    s[axis] = value;
+    t.SetLocalScale(s);
+  } else if (property == "m_IsActive") {
+    t.gameObject().SetActive(value > 0.5f);
+  } else if (property.starts_with("SpriteRenderer.color.")) {
+    if (auto* r = t.gameObject().GetComponent<SpriteRenderer>()) {
+      const char c = property.back();
+      (c == 'r' ? r->color.r : c == 'g' ? r->color.g : c == 'b' ? r->color.b : r->color.a) = value;
+    }
+  }
+}
+
+void ClipPlayer::Bind(GameObject& root, std::shared_ptr<const AnimationClip> clip) {
+  clip_ = std::move(clip);
+  root_.Reset(&root);
+  curveTargets_.clear();
+  eulers_.clear();
+  spriteTargets_.clear();
+  if (!clip_) return;
+  for (const AnimationCurve& c : clip_->curves) {
+    Transform* t = Resolve(root, c.path);
+    if (!t) Log::Warning("Animation {}: {} has no child \"{}\"", clip_->name, root.name, c.path);
+    curveTargets_.emplace_back(t);
+  }
+  for (const SpriteCurve& c : clip_->sprites) spriteTargets_.emplace_back(Resolve(root, c.path));
+  Restart();
+}
+
+void ClipPlayer::Restart() {
+  time_ = 0;
+  fresh_ = true;
+}
+
+float ClipPlayer::normalizedTime() const { return clip_ ? time_ / clip_->length : 0; }
+
+bool ClipPlayer::finished() const { return !clip_ || (!clip_->loop && time_ >= clip_->length); }
+
+void ClipPlayer::Advance(float seconds) {
+  if (!clip_) return;
+  const float from = time_;
+  time_ += std::max(seconds, 0.0f);
+  if (!clip_->loop) time_ = std::min(time_, clip_->length);
+  Sample();
+  const bool includeFrom = fresh_;
+  fresh_ = false;
+  FireEvents(from, time_, includeFrom);
+}
+
+void ClipPlayer::Sample() {
+  if (!clip_) return;
+  float t = time_;
+  if (clip_->loop) t = std::fmod(time_, clip_->length);
+  for (size_t i = 0; i < clip_->curves.size(); ++i)
+    if (Transform* target = curveTargets_[i].Get()) Apply(*target, clip_->curves[i].property, clip_->curves[i].Evaluate(t));
+  for (size_t i = 0; i < clip_->sprites.size(); ++i) {
+    Transform* target = spriteTargets_[i].Get();
+    auto* renderer = target ? target->gameObject().GetComponent<SpriteRenderer>() : nullptr;
+    if (!renderer) continue;
+    const auto& keys = clip_->sprites[i].keys;
+    if (keys.empty()) continue;
+    const SpriteKey* chosen = &keys.front();
+    for (const SpriteKey& k : keys)
+      if (k.time <= t) chosen = &k;
+    renderer->sprite = chosen->sprite;
+  }
+}
+
+void ClipPlayer::FireEvents(float from, float to, bool includeFrom) {
+  GameObject* root = root_.Get();
+  if (!root || clip_->events.empty()) return;
+  const float length = clip_->length;
+  // Walk the passes the playhead crossed (a looping clip may wrap within one step).
+  const int firstPass = clip_->loop ? static_cast<int>(std::floor(from / length)) : 0;
+  const int lastPass = clip_->loop ? static_cast<int>(std::floor(to / length)) : 0;
+  for (int pass = firstPass; pass <= lastPass; ++pass) {
+    const float base = pass * length;
+    for (const AnimationEvent& e : clip_->events) {
+      const float at = base + e.time;
+      const bool after = includeFrom && pass == firstPass ? at >= from : at > from;
+      if (!after || at > to) continue;
+      if (root_.Get() == nullptr) return;
+      if (!root->SendMessage(e.function))
+        Log::Warning("Animation {}: event {} has no receiver on {}", clip_->name, e.function, root->name);
+    }
+  }
+}
+
+}  // namespace rw

@@ -1,0 +1,148 @@
+#include "engine/platform/window.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "engine/input/input.h"
+#include "engine/platform/log.h"
+#include "engine/render/sdl_device.h"
+
+namespace rw {
+namespace {
+
+bool MapKey(SDL_Keycode code, Key& key) {
+  switch (code) {
+    case SDLK_ESCAPE: key = Key::Escape; return true;
+    case SDLK_AC_BACK: key = Key::Escape; return true;
+    case SDLK_SPACE: key = Key::Space; return true;
+    case SDLK_RETURN: key = Key::Return; return true;
+    case SDLK_BACKSPACE: key = Key::Backspace; return true;
+    case SDLK_LEFT: key = Key::Left; return true;
+    case SDLK_RIGHT: key = Key::Right; return true;
+    case SDLK_UP: key = Key::Up; return true;
+    case SDLK_DOWN: key = Key::Down; return true;
+    case SDLK_F1: key = Key::F1; return true;
+    case SDLK_F11: key = Key::F11; return true;
+    case SDLK_r: key = Key::R; return true;
+    case SDLK_s: key = Key::S; return true;
+    case SDLK_m: key = Key::M; return true;
+    case SDLK_d: key = Key::D; return true;
+    default: return false;
+  }
+}
+
+// The largest size of the reference shape that fits 90% of the desktop, never larger than the reference.
+glm::ivec2 FitToDesktop(glm::ivec2 reference) {
+  SDL_Rect usable{0, 0, reference.x, reference.y};
+  if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return reference;
+  const float scale = std::min({1.0f, 0.9f * usable.w / reference.x, 0.9f * usable.h / reference.y});
+  return {std::max(1, static_cast<int>(reference.x * scale)), std::max(1, static_cast<int>(reference.y * scale))};
+}
+
+}  // namespace
+
+struct Window::Impl {
+  SDL_Window* window = nullptr;
+  std::unique_ptr<SdlDevice> device;
+  SDL_FingerID primaryFinger = 0;
+  bool fingerDown = false;
+
+  ~Impl() {
+    device.reset();
+    if (window) SDL_DestroyWindow(window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  }
+
+  // Window points to drawable pixels (they differ on high-density screens).
+  glm::vec2 ToPixels(float x, float y) const {
+    int ww = 1, wh = 1;
+    SDL_GetWindowSize(window, &ww, &wh);
+    const glm::ivec2 s = device->size();
+    return {x * s.x / std::max(ww, 1), y * s.y / std::max(wh, 1)};
+  }
+};
+
+Window::Window(WindowOptions options) : impl_(std::make_unique<Impl>()) {
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw std::runtime_error(std::string("window: ") + SDL_GetError());
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+  const glm::ivec2 size = FitToDesktop(options.referenceSize);
+  impl_->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
+                                   size.y, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (!impl_->window) throw std::runtime_error(std::string("window: ") + SDL_GetError());
+  const Uint32 vsync = options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
+  SDL_Renderer* renderer = nullptr;
+  if (!options.forceSoftware) renderer = SDL_CreateRenderer(impl_->window, -1, SDL_RENDERER_ACCELERATED | vsync);
+  accelerated_ = renderer != nullptr;
+  if (!renderer) {
+    if (!options.forceSoftware) Log::Warning("Window: no accelerated renderer ({}), drawing in software", SDL_GetError());
+    renderer = SDL_CreateRenderer(impl_->window, -1, SDL_RENDERER_SOFTWARE);
+  }
+  if (!renderer) throw std::runtime_error(std::string("window: no renderer: ") + SDL_GetError());
+  impl_->device = std::make_unique<SdlDevice>(renderer, nullptr);
+}
+
+Window::~Window() = default;
+
+RenderDevice& Window::device() { return *impl_->device; }
+
+bool Window::fullscreen() const { return (SDL_GetWindowFlags(impl_->window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0; }
+
+void Window::ToggleFullscreen() { SDL_SetWindowFullscreen(impl_->window, fullscreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP); }
+
+bool Window::PumpEvents(Input& input) {
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) {
+    switch (e.type) {
+      case SDL_QUIT:
+        quit_ = true;
+        break;
+      case SDL_MOUSEBUTTONDOWN:
+      case SDL_MOUSEBUTTONUP:
+        if (e.button.button != SDL_BUTTON_LEFT || e.button.which == SDL_TOUCH_MOUSEID) break;
+        input.Push({e.type == SDL_MOUSEBUTTONDOWN ? InputEvent::Type::PointerDown : InputEvent::Type::PointerUp,
+                    impl_->ToPixels(static_cast<float>(e.button.x), static_cast<float>(e.button.y))});
+        break;
+      case SDL_MOUSEMOTION:
+        if (e.motion.which == SDL_TOUCH_MOUSEID) break;
+        input.Push({InputEvent::Type::PointerMove,
+                    impl_->ToPixels(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y))});
+        break;
+      case SDL_FINGERDOWN:
+      case SDL_FINGERMOTION:
+      case SDL_FINGERUP: {
+        // Only the first finger down drives the pointer until it lifts.
+        if (e.type == SDL_FINGERDOWN && !impl_->fingerDown) {
+          impl_->fingerDown = true;
+          impl_->primaryFinger = e.tfinger.fingerId;
+        } else if (!impl_->fingerDown || e.tfinger.fingerId != impl_->primaryFinger) {
+          break;
+        }
+        const glm::ivec2 s = impl_->device->size();
+        const glm::vec2 p{e.tfinger.x * s.x, e.tfinger.y * s.y};
+        InputEvent::Type type = InputEvent::Type::PointerMove;
+        if (e.type == SDL_FINGERDOWN) type = InputEvent::Type::PointerDown;
+        if (e.type == SDL_FINGERUP) {
+          type = InputEvent::Type::PointerUp;
+          impl_->fingerDown = false;
+        }
+        input.Push({type, p});
+        break;
+      }
+      case SDL_KEYDOWN:
+      case SDL_KEYUP: {
+        if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F11 && !e.key.repeat) ToggleFullscreen();
+        Key key;
+        if (e.key.repeat || !MapKey(e.key.keysym.sym, key)) break;
+        input.Push({e.type == SDL_KEYDOWN ? InputEvent::Type::KeyDown : InputEvent::Type::KeyUp, {0, 0}, key});
+        break;
+      }
+      default:
+        break;
+    }
+  }
+  return !quit_;
+}
+
+}  // namespace rw

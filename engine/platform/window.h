@@ -1,0 +1,44 @@
+#pragma once
+#include <glm/vec2.hpp>
+#include <memory>
+#include <string>
+
+namespace rw {
+
+class Input;
+class RenderDevice;
+
+struct WindowOptions {
+  std::string title = "Ropewalk";
+  glm::ivec2 referenceSize{750, 1334};  // portrait; the window opens at this shape, scaled to fit the desktop
+  bool vsync = true;
+  bool forceSoftware = false;  // skip the accelerated renderer
+};
+
+// The desktop window: resizable, F11 toggles fullscreen, draws through an SDL renderer
+// (accelerated when the system has one, else software). Throws std::runtime_error when no
+// window can be made.
+class Window {
+ public:
+  explicit Window(WindowOptions options = {});
+  ~Window();
+  Window(const Window&) = delete;
+  Window& operator=(const Window&) = delete;
+
+  RenderDevice& device();
+  // Moves the pending SDL events into `input` (pointer in drawable pixels, y down; mouse and
+  // the primary touch both drive the pointer). False once the user asked to quit.
+  bool PumpEvents(Input& input);
+  bool quitRequested() const { return quit_; }
+  void ToggleFullscreen();
+  bool fullscreen() const;
+  bool accelerated() const { return accelerated_; }
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+  bool quit_ = false;
+  bool accelerated_ = false;
+};
+
+}  // namespace rw

@@ -1,0 +1,59 @@
+#include "engine/render/camera.h"
+
+#include "engine/assets/codecs.h"
+#include "engine/core/world.h"
+#include "engine/render/sprite.h"
+
+namespace rw {
+
+RW_ENUM_NAMES(CameraClearFlags, "SolidColor", "Skybox");
+RW_ENUM_NAMES(CameraFit, "Height", "Width");
+RW_REGISTER_COMPONENT(Camera);
+
+void Camera::Fields(FieldVisitor& v) {
+  v("orthographicSize", orthographicSize);
+  v("orthographic", orthographic);
+  v("clearFlags", clearFlags);
+  v("backgroundColor", backgroundColor);
+  v("backgroundSprite", backgroundSprite);
+  v("fit", fit);
+  v("referenceResolution", referenceResolution);
+}
+
+void Camera::SetPixelSize(glm::ivec2 size) { pixelSize_ = glm::max(size, glm::ivec2(1)); }
+
+float Camera::halfHeight() const {
+  const float size = std::max(orthographicSize, 1e-4f);
+  if (fit == CameraFit::Height || referenceResolution.y <= 0) return size;
+  return size * (referenceResolution.x / referenceResolution.y) / aspect();
+}
+
+glm::vec3 Camera::ScreenToWorldPoint(const glm::vec3& screen) const {
+  const glm::vec3 eye = transform().position();
+  const float ppu = pixelsPerUnit();
+  return {eye.x + (screen.x - pixelSize_.x * 0.5f) / ppu, eye.y + (pixelSize_.y * 0.5f - screen.y) / ppu,
+          eye.z + screen.z};
+}
+
+glm::vec3 Camera::WorldToScreenPoint(const glm::vec3& world) const {
+  const glm::vec3 eye = transform().position();
+  return {glm::vec2(WorldToScreen(glm::vec2(world))), world.z - eye.z};
+}
+
+glm::vec2 Camera::WorldToScreen(glm::vec2 world) const {
+  const glm::vec3 eye = transform().position();
+  const float ppu = pixelsPerUnit();
+  return {pixelSize_.x * 0.5f + (world.x - eye.x) * ppu, pixelSize_.y * 0.5f - (world.y - eye.y) * ppu};
+}
+
+Camera* Camera::main(const World& world) {
+  Camera* first = nullptr;
+  for (Camera* c : world.FindObjectsOfType<Camera>()) {
+    if (!c->enabled()) continue;
+    if (c->gameObject().CompareTag("MainCamera")) return c;
+    if (!first) first = c;
+  }
+  return first;
+}
+
+}  // namespace rw

@@ -1,0 +1,84 @@
+#pragma once
+#include <functional>
+#include <glm/vec2.hpp>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "engine/core/world_phases.h"
+#include "engine/render/render_device.h"
+
+namespace rw {
+
+class World;
+class Sprite;
+class SpriteImage;
+class Camera;
+
+// Draws the world into an attached device once a frame: the main camera's background, then
+// every enabled Renderer sorted by sorting layer (project.json order), order in layer and
+// creation order, then the overlays (the UI) in their order.
+//
+//   auto& rs = world.system<RenderSystem>();
+//   rs.Attach(&device);                                   // installs the render phase
+//   int id = rs.AddOverlay(100, [](RenderSystem& rs) { rs.device()->DrawTriangles(...); });
+//   rs.DrawSprite(*sprite, {x, y, w, h}, tint);           // inside an overlay: screen pixels
+class RenderSystem final : public WorldSystem, public RenderPhase {
+ public:
+  using OverlayDrawer = std::function<void(RenderSystem&)>;
+
+  explicit RenderSystem(World& world);
+  ~RenderSystem() override;
+
+  // Draws into `device` from the next frame on; null detaches. The device must outlive the
+  // attachment; textures made for it are released on detach.
+  void Attach(RenderDevice* device);
+  RenderDevice* device() const { return device_; }
+  World& world() const { return world_; }
+
+  // Draws one frame now (World::Frame calls this after the end of the frame).
+  void Render(World& world) override;
+
+  // Called after the world's drawers: lowest order first, equal orders in the order added.
+  int AddOverlay(int order, OverlayDrawer draw);
+  void RemoveOverlay(int id);
+
+  // The texture holding `sprite` rasterised for about `pixelSize` screen pixels (cached per size
+  // bucket), and the sprite's rectangle inside it in uv. Null texture when there is no device.
+  TextureId SpriteTexture(const Sprite& sprite, glm::vec2 pixelSize, RectF* uv);
+  // Draws a sprite stretched over a screen rectangle, colour multiplied by `tint`.
+  void DrawSprite(const Sprite& sprite, const RectF& rect, Color tint = Color::White());
+  // A soft white disc (particles, glows).
+  TextureId SoftDotTexture();
+
+  // The camera the world is drawn from: the enabled Camera tagged "MainCamera", else the first enabled one.
+  Camera* mainCamera() const;
+  // Drawers drawn in the last frame.
+  int drawnLastFrame() const { return drawnLastFrame_; }
+
+ private:
+  void DrawWorld(Camera& camera);
+  void ReleaseTextures();
+
+  struct Overlay {
+    int id;
+    int order;
+    OverlayDrawer draw;
+  };
+  struct CachedTexture {
+    std::weak_ptr<const SpriteImage> image;
+    TextureId texture;
+    int lastUsedFrame;
+  };
+
+  World& world_;
+  RenderDevice* device_ = nullptr;
+  std::vector<Overlay> overlays_;
+  int nextOverlayId_ = 1;
+  std::map<std::pair<const SpriteImage*, int>, CachedTexture> textures_;
+  TextureId softDot_;
+  int frame_ = 0;
+  int drawnLastFrame_ = 0;
+};
+
+}  // namespace rw

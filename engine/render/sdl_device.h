@@ -1,0 +1,46 @@
+#pragma once
+// Private to the engine: the RenderDevice over an SDL_Renderer, shared by the window and the
+// offscreen target.
+#include <SDL.h>
+
+#include <unordered_map>
+#include <vector>
+
+#include "engine/render/render_device.h"
+
+namespace rw {
+
+class SdlDevice : public RenderDevice {
+ public:
+  // Takes the renderer; `surface` (may be null) is the offscreen target it draws into.
+  SdlDevice(SDL_Renderer* renderer, SDL_Surface* surface);
+  ~SdlDevice() override;
+
+  glm::ivec2 size() const override;
+  TextureId CreateTexture(int width, int height, const uint8_t* rgba) override;
+  void UpdateTexture(TextureId texture, int width, int height, const uint8_t* rgba) override;
+  void DestroyTexture(TextureId texture) override;
+  glm::ivec2 TextureSize(TextureId texture) const override;
+  void BeginFrame(Color clear) override;
+  void DrawTriangles(TextureId texture, std::span<const Vertex> vertices, std::span<const int> indices,
+                     BlendMode blend) override;
+  void PushClip(const RectF& rect) override;
+  void PopClip() override;
+  void EndFrame() override;
+  bool SavePng(const std::filesystem::path& file) override;
+  bool ReadPixels(std::span<uint8_t> rgba) override;
+
+  SDL_Renderer* renderer() const { return renderer_; }
+
+ private:
+  void ApplyClip();
+
+  SDL_Renderer* renderer_;
+  SDL_Surface* surface_;
+  std::unordered_map<uint32_t, SDL_Texture*> textures_;
+  uint32_t nextTexture_ = 1;
+  std::vector<SDL_Rect> clips_;
+  std::vector<SDL_Vertex> scratch_;
+};
+
+}  // namespace rw
