@@ -10,7 +10,7 @@ namespace rw {
 
 RW_ENUM_NAMES(CurveInterpolation, "Linear", "Constant", "Smooth");
 
-void AnimationCurve::Fields(FieldVisitor& v) {
+void PropertyCurve::Fields(FieldVisitor& v) {
   v("path", path);
   v("property", property);
   v("keys", keys);
@@ -40,7 +40,7 @@ void AnimationClip::Fields(FieldVisitor& v) {
   v("events", events);
 }
 
-float AnimationCurve::Evaluate(float t) const {
+float PropertyCurve::Evaluate(float t) const {
   if (keys.empty()) return 0;
   if (t <= keys.front().x) return keys.front().y;
   if (t >= keys.back().x) return keys.back().y;
@@ -76,7 +76,7 @@ std::shared_ptr<void> LoadClip(Assets& assets, const std::string& path) {
   clip->name = std::filesystem::path(path).stem().string();
   if (clip->length <= 0) throw AssetError(path, "/length", "must be positive");
   for (size_t i = 0; i < clip->curves.size(); ++i) {
-    const AnimationCurve& c = clip->curves[i];
+    const PropertyCurve& c = clip->curves[i];
     const std::string at = "/curves/" + std::to_string(i);
     if (std::find(kProperties.begin(), kProperties.end(), c.property) == kProperties.end()) {
       std::string list;

@@ -15,7 +15,7 @@ enum class CurveInterpolation { Linear, Constant, Smooth };
 // One animated number on a child: `path` from the animated object ("" for itself, "Model/Body"),
 // `property` one of localPosition.x|y|z, localEulerAngles.x|y|z, localScale.x|y|z,
 // SpriteRenderer.color.r|g|b|a, m_IsActive (> 0.5 is active). Keys are [time, value].
-struct AnimationCurve {
+struct PropertyCurve {
   std::string path;
   std::string property;
   std::vector<glm::vec2> keys;
@@ -51,7 +51,7 @@ class AnimationClip {
   std::string name;
   float length = 1;
   bool loop = false;
-  std::vector<AnimationCurve> curves;
+  std::vector<PropertyCurve> curves;
   std::vector<SpriteCurve> sprites;
   std::vector<AnimationEvent> events;
 

@@ -56,7 +56,7 @@ void ClipPlayer::Bind(GameObject& root, std::shared_ptr<const AnimationClip> cli
   eulers_.clear();
   spriteTargets_.clear();
   if (!clip_) return;
-  for (const AnimationCurve& c : clip_->curves) {
+  for (const PropertyCurve& c : clip_->curves) {
     Transform* t = Resolve(root, c.path);
     if (!t) Log::Warning("Animation {}: {} has no child \"{}\"", clip_->name, root.name, c.path);
     curveTargets_.emplace_back(t);

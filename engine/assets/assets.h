@@ -35,7 +35,8 @@ class Assets {
   // One asset, loaded once and shared. T must have a registered loader.
   template <class T>
   std::shared_ptr<T> Load(std::string_view path) {
-    return std::static_pointer_cast<T>(LoadErased(typeid(T), std::string(path)));
+    auto erased = LoadErased(typeid(T), std::string(path));
+    return std::shared_ptr<T>(erased, static_cast<T*>(erased.get()));  // T may be incomplete here
   }
   // Every asset of type T in `folder`, in file-name order.
   template <class T>

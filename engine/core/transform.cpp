@@ -30,7 +30,7 @@ glm::vec3 QuatToEuler(const glm::quat& q) {
     float deg = glm::degrees(radians);
     deg = std::fmod(deg, 360.f);
     if (deg < 0) deg += 360.f;
-    return deg >= 359.9995f ? 0.f : deg;
+    return deg >= 359.9995f || deg == 0 ? 0.f : deg;  // no -0 in dumps
   };
   return {wrap(x), wrap(y), wrap(z)};
 }

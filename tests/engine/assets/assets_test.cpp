@@ -48,7 +48,9 @@ class AssetsTest : public testing::Test {
   AssetsTest() : world({RW_DATA_DIR}) {}
   // Loads a scene written out to a temp file; returns the log.
   std::vector<std::string> LoadScene(const std::string& json) {
-    const auto path = std::filesystem::temp_directory_path() / "rw_assets_test_scene.json";
+    // One file per test: ctest runs the cases in parallel.
+    const auto path = std::filesystem::temp_directory_path() /
+                      (std::string("rw_assets_test_scene_") + testing::UnitTest::GetInstance()->current_test_info()->name() + ".json");
     std::ofstream(path) << json;
     test::LogCapture log;
     world.scenes().LoadScene(path.string());
@@ -107,7 +109,7 @@ TEST_F(AssetsTest, BadScenesNameFileAndPlace) {
   for (const auto& c : cases) {
     const auto log = LoadScene(c.scene);
     ASSERT_EQ(log.size(), 1u) << c.what;
-    EXPECT_NE(log[0].find("rw_assets_test_scene.json"), std::string::npos) << c.what << ": " << log[0];
+    EXPECT_NE(log[0].find("rw_assets_test_scene_BadScenesNameFileAndPlace.json"), std::string::npos) << c.what << ": " << log[0];
     EXPECT_NE(log[0].find(c.expected), std::string::npos) << c.what << ": " << log[0];
     EXPECT_TRUE(world.roots().empty()) << c.what << ": a failed load leaves nothing half-built";
   }

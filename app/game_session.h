@@ -1,0 +1,47 @@
+#pragma once
+#include <filesystem>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+namespace rw {
+
+class World;
+class PreferenceStore;
+class ScriptedAdBackend;
+
+struct SessionOptions {
+  std::filesystem::path data = "data";
+  std::filesystem::path save;  // empty: the user data folder
+  std::string lang;            // "en", "zh" or empty for the device language
+  uint64_t seed = 1;
+  bool seedFromClock = false;  // the played game; the sim and tests repeat exactly
+  bool captureLog = false;     // keep log lines for the report instead of printing them
+};
+
+// One run of the game: the world on the data folder, the preference store of the save folder,
+// the maker's service configured, the random generator seeded.
+class GameSession {
+ public:
+  explicit GameSession(SessionOptions options);
+  ~GameSession();
+
+  World& world() { return *world_; }
+  PreferenceStore& prefs() { return *prefs_; }
+  const SessionOptions& options() const { return options_; }
+  const std::vector<std::string>& logLines() const { return log_; }
+
+  // Runs fixed 1/60 s frames for `seconds` of real time.
+  void RunHeadless(double seconds);
+  // What the sim prints: scene, log lines, design events, the store and every live object.
+  nlohmann::json Report() const;
+
+ private:
+  SessionOptions options_;
+  std::vector<std::string> log_;
+  std::unique_ptr<PreferenceStore> prefs_;
+  std::unique_ptr<World> world_;
+};
+
+}  // namespace rw

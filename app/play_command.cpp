@@ -1,0 +1,71 @@
+#include <CLI/CLI.hpp>
+
+#include <chrono>
+#include <iostream>
+
+#include "app/commands.h"
+#include "app/game_session.h"
+#include "engine/core/world.h"
+#include "engine/platform/platform.h"
+#include "engine/platform/window.h"
+#include "engine/render/render_system.h"
+#include "engine/scene/scene_manager.h"
+
+namespace {
+
+struct PlayOptions {
+  rw::SessionOptions session;
+  std::string scene = "Main";
+  bool headless = false;
+  double seconds = 0;  // headless only: 0 runs until the game quits
+};
+
+int Play(PlayOptions o) {
+  o.session.seedFromClock = true;
+  rw::GameSession session(o.session);
+  rw::World& world = session.world();
+  world.scenes().LoadScene(o.scene);
+  if (o.headless) {
+    session.RunHeadless(o.seconds > 0 ? o.seconds : 1e9);
+    return 0;
+  }
+  rw::Window window;
+  world.system<rw::RenderSystem>().Attach(&window.device());
+  using Clock = std::chrono::steady_clock;
+  auto last = Clock::now();
+  while (window.PumpEvents(world.input()) && !rw::Platform::quitRequested()) {
+    const auto now = Clock::now();
+    // A stall (a dragged window, a breakpoint) must not turn into one huge step.
+    const double dt = std::min(std::chrono::duration<double>(now - last).count(), 0.1);
+    last = now;
+    world.Frame(dt);
+  }
+  world.system<rw::RenderSystem>().Attach(nullptr);
+  return 0;
+}
+
+}  // namespace
+
+void AddPlayCommand(CLI::App& app, bool& playRequested) {
+  auto options = std::make_shared<PlayOptions>();
+  CLI::App* cmd = app.add_subcommand("play", "Play the game (the default)");
+  for (CLI::App* target : {&app, cmd}) {
+    target->add_flag("--headless", options->headless, "run without a window");
+    target->add_option("--seconds", options->seconds, "headless: stop after this many seconds");
+    target->add_option("--data", options->session.data, "the data folder");
+    target->add_option("--save", options->session.save, "the save folder (default: the user data folder)");
+    target->add_option("--lang", options->session.lang, "en or zh")->check(CLI::IsMember({"en", "zh"}));
+    target->add_option("--scene", options->scene, "first scene (default Main)");
+  }
+  cmd->callback([&playRequested] { playRequested = true; });
+  app.final_callback([options, &app, &playRequested] {
+    if (!playRequested && !app.get_subcommands().empty()) return;
+    int code = 1;
+    try {
+      code = Play(*options);
+    } catch (const std::exception& e) {
+      std::cerr << "ropewalk: " << e.what() << "\n";
+    }
+    if (code != 0) throw CLI::RuntimeError(code);
+  });
+}

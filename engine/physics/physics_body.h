@@ -1,0 +1,40 @@
+#pragma once
+// Private to engine/physics: what the scene keeps per Box2D body.
+#include <box2d/box2d.h>
+
+#include <glm/mat2x2.hpp>
+#include <glm/mat4x4.hpp>
+#include <vector>
+
+namespace rw {
+
+class GameObject;
+class Rigidbody2D;
+struct ColliderFixtures;
+
+struct PhysicsBody {
+  b2Body* body = nullptr;
+  GameObject* owner = nullptr;
+  Rigidbody2D* rigidbody = nullptr;  // null: the implicit static body of colliders without one
+  std::vector<ColliderFixtures*> colliders;
+
+  // The owner's world matrix and the Box2D pose at the last sync in either direction; a
+  // difference on the transform side means someone moved it by hand.
+  glm::mat4 synced{0};
+  b2Vec2 syncedPosition{0, 0};
+  float syncedAngle = 0;
+  // The owner's linear part with its rotation taken out (mirroring, scale): shapes bake it in.
+  glm::mat2 basis{1};
+  int depth = 0;
+
+  // A MovePosition/MoveRotation waiting for the next step, and the velocity to restore after it.
+  bool moving = false;
+  bool rotating = false;
+  b2Vec2 moveTarget{0, 0};
+  float rotateTarget = 0;
+  b2Vec2 keptVelocity{0, 0};
+  float keptAngularVelocity = 0;
+  b2Vec2 stepStart{0, 0};  // frozen axes return here after the step
+};
+
+}  // namespace rw

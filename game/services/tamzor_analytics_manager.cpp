@@ -1,0 +1,50 @@
+#include "game/services/tamzor_analytics_manager.h"
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "engine/platform/log.h"
+
+namespace rw {
+
+TamzorAnalyticsManager& TamzorAnalyticsManager::Instance() {
+  static TamzorAnalyticsManager instance;
+  return instance;
+}
+
+void TamzorAnalyticsManager::Start(const std::filesystem::path& saveFolder, const std::string& appToken) {
+  logFile_ = saveFolder.empty() ? std::filesystem::path() : saveFolder / "analytics.jsonl";
+  attributionStarted_ = !appToken.empty();
+  Append({"start", 0, "", "", "", attributionStarted_ ? "attribution on" : "attribution off"});
+}
+
+void TamzorAnalyticsManager::DesignEvent(int _logType, const std::string& sort, const std::string& type,
+                                         const std::string& position, const std::string& extra) {
+  Instance().Append({"design", _logType, sort, type, position, extra});
+}
+
+void TamzorAnalyticsManager::LogAttributionEventToken(const std::string& _eventToken) {
+  if (!attributionStarted_) return;
+  Append({"attribution", 0, "", _eventToken, "", ""});
+}
+
+void TamzorAnalyticsManager::Append(const Record& r) {
+  records_.push_back(r);
+  if (logFile_.empty()) return;
+  nlohmann::json line{{"kind", r.kind}};
+  if (r.kind == "design")
+    line.update({{"logType", r.logType}, {"category", r.category}, {"action", r.action}, {"label", r.label},
+                 {"value", r.value}});
+  else if (r.kind == "attribution")
+    line["token"] = r.action;
+  else
+    line["note"] = r.value;
+  std::ofstream out(logFile_, std::ios::app);
+  if (!out) {
+    Log::Warning("analytics: cannot write {}", logFile_.string());
+    return;
+  }
+  out << line.dump() << '\n';
+}
+
+}  // namespace rw

@@ -1,0 +1,37 @@
+#pragma once
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace rw {
+
+// Design events and attribution tokens, appended as JSON lines to the analytics log of the save
+// folder (and kept in memory for the sim's report).
+class TamzorAnalyticsManager {
+ public:
+  struct Record {
+    std::string kind;  // "design", "attribution", "start"
+    int logType = 0;
+    std::string category, action, label, value;
+  };
+
+  static TamzorAnalyticsManager& Instance();
+  static void DesignEvent(int _logType, const std::string& sort, const std::string& type,
+                          const std::string& position, const std::string& extra);
+  void LogAttributionEventToken(const std::string& _eventToken);
+
+  // Starts a run's log in `saveFolder`; the app token starts the attribution channel in
+  // production mode with its logging suppressed (the token itself is never written out).
+  void Start(const std::filesystem::path& saveFolder, const std::string& appToken);
+  const std::vector<Record>& records() const { return records_; }
+  void ClearRecords() { records_.clear(); }
+
+ private:
+  void Append(const Record& record);
+
+  std::filesystem::path logFile_;
+  std::vector<Record> records_;
+  bool attributionStarted_ = false;
+};
+
+}  // namespace rw

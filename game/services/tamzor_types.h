@@ -1,0 +1,33 @@
+#pragma once
+#include <functional>
+#include <string>
+
+namespace rw {
+
+// Value records of the maker's service contract.
+struct TamzorVideoPlace {
+  std::string ClickPlace, ShowPlace, RewardPlace;
+  static TamzorVideoPlace Of(const std::string& place) { return {place, place, place}; }
+};
+
+enum class TamzorVideoStatus : int { NONET = 0, NOREADY = 1, SUCCESS = 2, FAIL = 3, CANCEL = 4, SHOW = 5, CLOSE = 6 };
+enum class TamzorIntersitialStatus : int { SHOW = 0, FAIL = 1, CLOSE = 2 };
+
+struct TamzorLogType {
+  static constexpr int TamzorSdk = 32;
+};
+
+struct TamzorOnlineParam {
+  std::string Key, DefaultValue;
+  static const TamzorOnlineParam ResortLevel;
+  static const TamzorOnlineParam GET_MOREGAMES;
+  static const TamzorOnlineParam PrivacySwitch;
+};
+inline const TamzorOnlineParam TamzorOnlineParam::ResortLevel{"ResortLevel", "off"};
+inline const TamzorOnlineParam TamzorOnlineParam::GET_MOREGAMES{"getmoregames", "0"};
+inline const TamzorOnlineParam TamzorOnlineParam::PrivacySwitch{"PrivacySwitch", "off"};
+
+using VideoCallback = std::function<void(TamzorVideoStatus)>;
+using InterstitialCallback = std::function<void(TamzorIntersitialStatus)>;
+
+}  // namespace rw
