@@ -5,6 +5,9 @@
 
 #include "engine/core/world.h"
 #include "engine/input/input.h"
+#include "engine/physics/collider_2d.h"
+#include "engine/physics/physics_2d.h"
+#include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_mask_2d.h"
@@ -73,7 +76,27 @@ void EventSystem::Tick(const Time&) {
   const glm::vec2 at = input.mousePosition();
   if (input.GetMouseButtonDown()) Press(at);
   if (pressing_) Move(at);
+  if (mouse_ && pressing_ && !input.GetMouseButtonDown() && !input.GetMouseButtonUp()) SendMouse(&Component::OnMouseDrag);
   if (input.GetMouseButtonUp() && pressing_) Release(at);
+}
+
+void EventSystem::PressWorld(glm::vec2 at) {
+  Camera* camera = Camera::main(world_);
+  if (!camera) return;
+  const glm::vec2 point(camera->ScreenToWorldPoint({at, 0}));
+  if (Collider2D* hit = Physics2D::OverlapPoint(world_, point)) {
+    mouse_.Reset(&hit->gameObject());
+    SendMouse(&Component::OnMouseDown);
+  }
+}
+
+void EventSystem::SendMouse(void (Component::*hook)()) {
+  GameObject* go = mouse_.Get();
+  if (!go || !go->activeInHierarchy()) return;
+  std::vector<Ref<Component>> targets;
+  for (auto& c : go->components()) targets.emplace_back(c.get());
+  for (auto& ref : targets)
+    if (Component* c = ref.Get(); c && c->isActiveAndEnabled() && !c->IsDestroying()) (c->*hook)();
 }
 
 void EventSystem::RaycastUnder(Transform& t, glm::vec2 screen, GameObject*& hit) const {
@@ -115,6 +138,8 @@ void EventSystem::Press(glm::vec2 at) {
   eligibleForClick_ = true;
   SetSelected(FindHandler<ISelectHandler>(hit));
   Execute<IPointerDownHandler>(press, [&](IPointerDownHandler& h) { h.OnPointerDown(data_); });
+  mouse_.Reset();
+  if (!uiPress_) PressWorld(at);
 }
 
 void EventSystem::Move(glm::vec2 at) {
@@ -146,8 +171,10 @@ void EventSystem::Release(glm::vec2 at) {
   if (eligibleForClick_ && press && FindHandler<IPointerClickHandler>(Raycast(at)) == press)
     Execute<IPointerClickHandler>(press, [&](IPointerClickHandler& h) { h.OnPointerClick(data_); });
   if (dragging_) Execute<IEndDragHandler>(drag_.Get(), [&](IEndDragHandler& h) { h.OnEndDrag(data_); });
+  if (mouse_) SendMouse(&Component::OnMouseUp);
   press_.Reset();
   drag_.Reset();
+  mouse_.Reset();
   pressing_ = dragging_ = false;
 }
 

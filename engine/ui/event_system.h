@@ -11,6 +11,7 @@
 namespace rw {
 
 class Canvas;
+class Component;
 class GameObject;
 class Transform;
 
@@ -47,12 +48,16 @@ class EventSystem final : public WorldSystem, public TickPhase {
   void Move(glm::vec2 at);
   void Release(glm::vec2 at);
   void RaycastUnder(Transform& t, glm::vec2 screen, GameObject*& hit) const;
+  // Presses no widget took: OnMouseDown, OnMouseDrag (each held frame), OnMouseUp on the collider's object.
+  void PressWorld(glm::vec2 at);
+  void SendMouse(void (Component::*hook)());
 
   World& world_;
   std::vector<Ref<Canvas>> canvases_;
   Ref<GameObject> selected_;
   Ref<GameObject> press_;  // handler of down/up/click
   Ref<GameObject> drag_;   // handler of the drag events
+  Ref<GameObject> mouse_;  // the collider's object a world press went to
   PointerEventData data_;
   glm::vec2 last_{0};
   bool pressing_ = false;

@@ -2,6 +2,8 @@
 
 #include <functional>
 
+#include "engine/physics/box_collider_2d.h"
+#include "engine/render/camera.h"
 #include "engine/ui/button.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/rect_mask_2d.h"
@@ -135,6 +137,32 @@ TEST(UiScrollRect, DragMovesNormalisedPositionAndReportsBeginAndEndOnce) {
   s.Click(s.Screen({0, 400}));  // above the viewport: the mask hides the cells there
   EXPECT_EQ(s.clicks, 1);
   EXPECT_EQ(s.begins, 2);
+}
+
+struct MouseProbe final : Component {
+  std::string calls;
+  void OnMouseDown() override { calls += "down "; }
+  void OnMouseDrag() override { calls += "drag "; }
+  void OnMouseUp() override { calls += "up "; }
+};
+
+TEST(UiEventSystem, PressNoWidgetTakesGoesToTheColliderUnderIt) {
+  UiScene s;
+  s.world.CreateObject("Camera").AddComponent<Camera>();  // 10 units tall over 1334 pixels, centred on 0
+  GameObject& gem = s.world.CreateObject("Gem");
+  gem.AddComponent<BoxCollider2D>();
+  auto& probe = gem.AddComponent<MouseProbe>();
+  s.Panel("Hud", {0, 300}, {750, 200});  // a widget over the upper part of the screen
+  const glm::vec2 centre{375, 667};
+
+  s.Drag(centre, centre + glm::vec2(0, 20), 2);
+  EXPECT_EQ(probe.calls, "down drag drag up ");  // drag on the held frames between press and release
+  probe.calls.clear();
+  gem.transform().SetPosition(glm::vec2(0, 300 / (1334 / 10.0f)));  // now under the widget
+  s.Click(s.Screen({0, 300}));
+  EXPECT_EQ(probe.calls, "") << "a press on a widget does not reach the world";
+  s.Click(s.Screen({300, -500}));
+  EXPECT_EQ(probe.calls, "") << "nothing there";
 }
 
 }  // namespace
