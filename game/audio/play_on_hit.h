@@ -1,0 +1,17 @@
+#pragma once
+#include "engine/core/component.h"
+
+namespace rw {
+
+// Reports hard impacts of its object to the sound manager (whose hit cue is silent).
+class PlayOnHit : public Behaviour {
+ public:
+  float trashhold = 30;  // least squared impact speed that counts as a hit
+
+  void Fields(FieldVisitor& v) override;
+  void OnCollisionEnter2D(const Collision2D& collision) override;
+
+  bool IsHit(const Collision2D& collision) const;
+};
+
+}  // namespace rw

@@ -1,0 +1,112 @@
+#include "game/localization/language_manager.h"
+
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+#include "engine/assets/assets.h"
+#include "engine/assets/codecs.h"
+#include "engine/platform/platform.h"
+#include "engine/render/sprite_atlas.h"
+#include "game/debug/debug_helper.h"
+
+namespace rw {
+
+RW_REGISTER_COMPONENT(LanguageManager);
+
+LanguageManager& LanguageManager::_instance(World& world) {
+  if (LanguageManager* live = instance.Get()) return *live;
+  if (auto* found = world.FindObjectOfType<LanguageManager>(true)) return *found;
+  GameObject& go = world.CreateObject("LanguageManager");
+  return go.AddComponent<LanguageManager>();
+}
+
+void LanguageManager::SetOverride(std::string_view language) {
+  if (language.empty())
+    override_.clear();
+  else if (language == "zh" || language == KEY_CN)
+    override_ = KEY_CN;
+  else if (language == "en" || language == KEY_EN)
+    override_ = KEY_EN;
+  else
+    throw std::invalid_argument("language \"" + std::string(language) + "\": expected zh or en");
+}
+
+std::string LanguageManager::StartLanguage() {
+  if (!override_.empty()) return override_;
+  switch (Platform::DeviceLanguage()) {
+    case SystemLanguage::Chinese:
+    case SystemLanguage::ChineseSimplified:
+    case SystemLanguage::ChineseTraditional:
+      return KEY_CN;
+    default:
+      return KEY_EN;
+  }
+}
+
+void LanguageManager::Awake() {
+  MonoSingleton::Awake();
+  if (instance.Get() != this) return;
+  currentLanguage = StartLanguage();
+  ChangeLanguage(currentLanguage);
+}
+
+void LanguageManager::OnDestroy() {
+  // The atlas is an asset of this world; it must not outlive it in a static.
+  if (instance.Get() == this) languageAtlas.reset();
+}
+
+void LanguageManager::ChangeLanguage(const std::string& LanguageKey) {
+  LoadTable(LanguageKey);
+  LoadAtlas(LanguageKey);
+  OnLanguageChangedEvent.Raise(LanguageKey);
+}
+
+void LanguageManager::LoadTable(const std::string& LanguageKey) {
+  languageDataDic.clear();
+  const std::string path = "Language/" + LanguageKey + ".txt";
+  Assets& assets = world().assets();
+  if (!assets.Exists(path)) {
+    DebugHelper::LogError("LoadTargetLanguage  failed!!!!!  LanguageKey = " + LanguageKey);
+    return;
+  }
+  std::ifstream in(assets.Resolve(path), std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  ReadTable(text.str());
+}
+
+void LanguageManager::LoadAtlas(const std::string& LanguageKey) {
+  const std::string path = "Language/Atlas/" + LanguageKey;
+  Assets& assets = world().assets();
+  languageAtlas = assets.Exists(path + ".json") ? assets.Load<SpriteAtlas>(path) : nullptr;
+}
+
+void LanguageManager::ReadTable(std::string_view text) {
+  while (!text.empty()) {
+    const size_t end = text.find('\n');
+    std::string_view line = text.substr(0, end);
+    text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
+    // Each field but the last names the field after it: "a|b|c" gives a -> b and b -> c.
+    for (size_t bar = line.find('|'); bar != std::string_view::npos; bar = line.find('|')) {
+      const std::string_view key = line.substr(0, bar);
+      line = line.substr(bar + 1);
+      languageDataDic.try_emplace(std::string(key), std::string(line.substr(0, line.find('|'))));
+    }
+  }
+}
+
+std::optional<std::string> LanguageManager::GetLangeageByKey(std::string_view key) const {
+  auto it = languageDataDic.find(key);
+  if (it == languageDataDic.end()) {
+    DebugHelper::Log("<color=red>" + std::string(key) + "is Not Exit inlanguageDataDic </color>");
+    return std::nullopt;
+  }
+  return it->second;
+}
+
+std::shared_ptr<Sprite> LanguageManager::GetSpriteByKey(std::string_view key) const {
+  return languageAtlas ? languageAtlas->GetSprite(key) : nullptr;
+}
+
+}  // namespace rw
