@@ -3,6 +3,7 @@
 #include "engine/assets/codecs.h"
 #include "engine/core/world.h"
 #include "engine/tween/transform_tweens.h"
+#include "game/audio/sound_manager.h"
 
 namespace rw {
 
@@ -22,6 +23,7 @@ void Amethyst::Trigger(Transform& trigger) {
     const glm::vec3 euler = target.localEulerAngles();
     DOLocalRotate(target, euler + glm::vec3(0, 0, angle), speed, RotateMode::FastBeyond360).SetEase(curve);
   }
+  if (SoundManager* sounds = SoundManager::instance.Get()) sounds->PlayPurpleDiamond();
   FinishTrigger();
 }
 

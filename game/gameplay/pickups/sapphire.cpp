@@ -2,6 +2,7 @@
 
 #include "engine/assets/codecs.h"
 #include "engine/tween/transform_tweens.h"
+#include "game/audio/sound_manager.h"
 
 namespace rw {
 
@@ -29,6 +30,7 @@ void Sapphire::Trigger(Transform& trigger) {
       DOBlendableMoveBy(target, by, speed).SetEase(curve);
     }
   }
+  if (SoundManager* sounds = SoundManager::instance.Get()) sounds->PlayBlueDiamond();
   transform().SetParent(&trigger);
   FinishTrigger();
 }

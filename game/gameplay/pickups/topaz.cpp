@@ -3,6 +3,7 @@
 #include "engine/anim/animation.h"
 #include "engine/assets/codecs.h"
 #include "engine/core/world.h"
+#include "game/audio/sound_manager.h"
 #include "game/core/event_config.h"
 #include "game/core/event_manager.h"
 #include "game/gameplay/pickups/door_effect.h"
@@ -14,6 +15,7 @@ RW_REGISTER_COMPONENT(Topaz);
 void Topaz::Trigger(Transform& trigger) {
   transform().SetParent(&trigger);
   if (GameObject* door = world().Find("Door")) {
+    if (SoundManager* sounds = SoundManager::instance.Get()) sounds->PlayOrangeDiamond();
     if (auto* animation = door->GetComponent<Animation>()) animation->Play();
     if (auto* effect = door->GetComponent<DoorEffect>()) effect->StartEffect();
   }

@@ -8,6 +8,7 @@
 #include "engine/physics/hinge_joint_2d.h"
 #include "engine/physics/physics_2d.h"
 #include "engine/physics/rigidbody_2d.h"
+#include "game/audio/sound_manager.h"
 #include "game/core/game_interfaces.h"
 
 namespace rw {
@@ -64,6 +65,7 @@ void DroppableKnife::Drop() {
   if (knifeRB) knifeRB->SetBodyType(RigidbodyType2D::Dynamic);
   hasDrop = true;
   if (hinge) hinge->SetEnabled(false);
+  if (SoundManager* sounds = SoundManager::instance.Get()) sounds->PlayKnifeDrop();
 }
 
 void DroppableKnife::OnTriggerEnter2D(Collider2D& other) {

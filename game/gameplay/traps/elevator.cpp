@@ -3,12 +3,14 @@
 #include <glm/geometric.hpp>
 
 #include "engine/assets/codecs.h"
+#include "engine/audio/audio_source.h"
 #include "engine/core/world.h"
 #include "engine/physics/collider_2d.h"
 #include "engine/physics/rigidbody_2d.h"
 #include "engine/platform/log.h"
 #include "engine/routine/routine.h"
 #include "engine/tween/tween_manager.h"
+#include "game/audio/sound_manager.h"
 
 namespace rw {
 
@@ -40,18 +42,34 @@ void Elevator::Awake() {
     Log::Error("Elevator {}: rb2D, startPoint and endPoint must all be set", name());
     return;
   }
+  if (SoundManager* sounds = SoundManager::instance.Get()) soundInstance = sounds->MoveFloor();
+  SetSoundPaused(true);
   Ref<Elevator> self(this);
+  auto sound = [self](bool paused) {
+    return [self, paused] { if (self) self->SetSoundPaused(paused); };
+  };
   seq = world().system<TweenManager>().CreateSequence();
-  seq.Append(MoveCabin(*endPoint, duration).OnComplete([self] { if (self) self->ArriveAtEnd(); }))
+  seq.AppendCallback(sound(false))
+      .Append(MoveCabin(*endPoint, duration).OnComplete([self] { if (self) self->ArriveAtEnd(); }))
       .AppendInterval(waitTime)
-      .Append(MoveCabin(*startPoint, duration))
+      .AppendCallback(sound(false))
+      .Append(MoveCabin(*startPoint, duration).OnComplete(sound(true)))
       .AppendInterval(waitTime)
       .SetLoops(-1)
       .SetTarget(*this);
   seq.Pause();
 }
 
-void Elevator::ArriveAtEnd() {}
+void Elevator::SetSoundPaused(bool paused) {
+  auto* source = soundInstance ? soundInstance->GetComponent<AudioSource>() : nullptr;
+  if (!source) return;
+  if (paused)
+    source->Pause();
+  else
+    source->UnPause();
+}
+
+void Elevator::ArriveAtEnd() { SetSoundPaused(true); }
 
 void Elevator::OnEnable() {
   if (isStarted) seq.Play();
@@ -59,7 +77,10 @@ void Elevator::OnEnable() {
 
 void Elevator::OnDisable() { seq.Pause(); }
 
-void Elevator::OnDestroy() { seq.Kill(); }
+void Elevator::OnDestroy() {
+  if (SoundManager* sounds = SoundManager::instance.Get()) sounds->StopSound(soundInstance);
+  seq.Kill();
+}
 
 void Elevator::OnTriggerEnter2D(Collider2D&) {}
 
@@ -82,9 +103,13 @@ void Elevator::StartMove() {
   const float f = leg > 0 ? glm::distance(glm::vec2(transform().position()), start) / leg : 0;
   Log::Info("StartMove: {}", f);
   Ref<Elevator> self(this);
-  MoveCabin(*startPoint, f * duration).OnComplete([self] {
-    if (self) self->StartRoutine(PlayAfterRealtime(self->seq, self->waitTime));
-  });
+  MoveCabin(*startPoint, f * duration)
+      .OnStart([self] { if (self) self->SetSoundPaused(false); })
+      .OnComplete([self] {
+        if (!self) return;
+        self->SetSoundPaused(true);
+        self->StartRoutine(PlayAfterRealtime(self->seq, self->waitTime));
+      });
 }
 
 }  // namespace rw

@@ -22,6 +22,7 @@ class Elevator : public Behaviour {
   bool hasPlayerTrigger = true;
   Sequence seq;
   bool triggered = false;
+  Ref<GameObject> soundInstance;
 
   void Fields(FieldVisitor& v) override;
   void Awake() override;
@@ -35,6 +36,7 @@ class Elevator : public Behaviour {
  private:
   Tween MoveCabin(Transform& to, float seconds);
   void ArriveAtEnd();
+  void SetSoundPaused(bool paused);
 };
 
 }  // namespace rw

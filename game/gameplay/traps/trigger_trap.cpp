@@ -7,6 +7,7 @@
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/tween/tween_manager.h"
+#include "game/audio/sound_manager.h"
 #include "game/core/color_util.h"
 #include "game/gameplay/pickups/gem.h"
 
@@ -57,6 +58,7 @@ void TriggerTrap::OnTriggerEnter2D(Collider2D& other) {
       gem->gemSprite->sortingOrder = -1;
     }
     gem->Trigger(transform());
+    if (SoundManager* sounds = SoundManager::instance.Get()) sounds->PlaySound(sounds->diamondSound, false);
     if (gemLight) {
       gemLight->gameObject().SetActive(true);
       Ref<SpriteRenderer> light = gemLight;

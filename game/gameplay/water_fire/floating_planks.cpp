@@ -3,6 +3,7 @@
 #include "engine/assets/codecs.h"
 #include "engine/core/time.h"
 #include "engine/physics/rigidbody_2d.h"
+#include "game/audio/sound_manager.h"
 
 namespace rw {
 
@@ -39,6 +40,10 @@ void FloatingPlanks::Head(DirectionType way) {
 void FloatingPlanks::Turn(DirectionType from, DirectionType to) {
   if (directionType == from) isWait = true;
   Head(to);
+}
+
+void FloatingPlanks::OnDestroy() {
+  if (SoundManager* sounds = SoundManager::instance.Get()) sounds->StopSound(soundInstance);
 }
 
 void FloatingPlanks::Update() {
@@ -83,7 +88,13 @@ void FloatingPlanks::Horizontal(float x) {
 }
 
 void FloatingPlanks::FixedUpdate() {
-  if (!isMove || isWait) return;
+  if (!isMove) return;
+  SoundManager* sounds = SoundManager::instance.Get();
+  if (isWait) {
+    if (sounds && soundInstance) sounds->StopSound(soundInstance);
+    return;
+  }
+  if (playSound && sounds && !soundInstance) soundInstance = sounds->MoveFloor();
   const glm::vec3 step = dir * speed * time().fixedDeltaTime;
   // A plank with a body moves through physics so that what stands on it rides along.
   if (auto* body = GetComponent<Rigidbody2D>(); body && body->simulated())

@@ -27,10 +27,12 @@ class FloatingPlanks : public Behaviour {
   glm::vec3 dir{0};
   bool isWait = false;
   float currentWaitTime = 0;
+  Ref<GameObject> soundInstance;
 
   void Fields(FieldVisitor& v) override;
   void Update() override;
   void FixedUpdate() override;
+  void OnDestroy() override;
 
  private:
   void Vertical(float y);

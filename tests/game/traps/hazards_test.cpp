@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "engine/assets/assets.h"
+#include "engine/audio/audio_source.h"
 #include "engine/physics/hinge_joint_2d.h"
+#include "game/audio/sound_manager.h"
 #include "game/gameplay/traps/danger.h"
 #include "game/gameplay/traps/droppable_knife.h"
 #include "game/gameplay/traps/falling_trap.h"
@@ -152,6 +155,7 @@ TEST(DroppableKnifeTest, OnlyMiddleDropsOnlyForAVictimBelowItsCentre) {
                         {false, 1.5f, false}};
   for (const Case& c : cases) {
     World world({RW_DATA_DIR});
+    auto& sounds = *world.assets().Instantiate("audio/SoundManager").GetComponent<SoundManager>();
     GameObject& ground = Place(world, "Ground", {0, 0}, "Ground", "Floor");
     Box(ground, {10, 1});
     GameObject& target = Place(world, "Player", {c.victimX, 0.75f}, "Player", "Player");
@@ -172,6 +176,10 @@ TEST(DroppableKnifeTest, OnlyMiddleDropsOnlyForAVictimBelowItsCentre) {
     RunFor(world, 0.2f);
     EXPECT_EQ(knife.hasDrop, c.drops) << "onlyMiddle " << c.onlyMiddle << " x " << c.victimX;
     EXPECT_EQ(body.bodyType() == RigidbodyType2D::Dynamic, c.drops);
+    int drops = 0;
+    for (AudioSource* source : world.FindObjectsOfType<AudioSource>())
+      drops += source->isPlaying() && source->clip == sounds.knifeDropSound;
+    EXPECT_EQ(drops, c.drops ? 1 : 0);
   }
 }
 
