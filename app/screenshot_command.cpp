@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "app/commands.h"
+#include "app/sim.h"
 #include "engine/core/random.h"
 #include "engine/core/world.h"
 #include "engine/render/offscreen_device.h"
@@ -14,6 +15,9 @@ namespace {
 
 struct ScreenshotOptions {
   std::string scene;
+  std::string level;
+  std::string input;
+  std::string save;
   double at = 0;
   std::string out;
   std::string data = "data";
@@ -23,7 +27,22 @@ struct ScreenshotOptions {
 };
 
 // Loads the scene headless, steps fixed 1/60 frames up to game time `at`, and draws the last one.
+// A level goes through the whole game, interface and all, as the sim plays it.
+int TakeLevelScreenshot(const ScreenshotOptions& o) {
+  rw::SimRequest r;
+  r.session.data = o.data;
+  r.session.save = o.save;
+  r.session.seed = o.seed;
+  r.level = o.level;
+  r.input = o.input;
+  r.seconds = o.at;
+  r.screenshot = o.out;
+  rw::RunSim(r);
+  return 0;
+}
+
 int TakeScreenshot(const ScreenshotOptions& o) {
+  if (!o.level.empty()) return TakeLevelScreenshot(o);
   rw::Random::Seed(o.seed);
   rw::World world({o.data});
   world.scenes().LoadScene(o.scene);
@@ -48,7 +67,11 @@ int TakeScreenshot(const ScreenshotOptions& o) {
 void AddScreenshotCommand(CLI::App& app) {
   auto options = std::make_shared<ScreenshotOptions>();
   CLI::App* cmd = app.add_subcommand("screenshot", "Draw the frame at a game time headless and save it as PNG");
-  cmd->add_option("--scene", options->scene, "scene name under data/scenes/ or a scene file")->required();
+  auto* scene = cmd->add_option("--scene", options->scene, "scene name under data/scenes/ or a scene file, alone");
+  auto* level = cmd->add_option("--level", options->level, "a level, played through the game with its interface");
+  scene->excludes(level);
+  cmd->add_option("--input", options->input, "input script for --level (JSON)");
+  cmd->add_option("--save", options->save, "save folder for --level (default: a fresh temporary one)");
   cmd->add_option("--at", options->at, "game time in seconds")->check(CLI::NonNegativeNumber);
   cmd->add_option("--out", options->out, "PNG file to write")->required();
   cmd->add_option("--data", options->data, "the data folder");
@@ -56,6 +79,7 @@ void AddScreenshotCommand(CLI::App& app) {
   cmd->add_option("--height", options->height, "pixels")->check(CLI::PositiveNumber);
   cmd->add_option("--seed", options->seed, "random seed");
   cmd->callback([options] {
+    if (options->scene.empty() && options->level.empty()) throw CLI::ValidationError("--scene or --level is required");
     int code = 1;
     try {
       code = TakeScreenshot(*options);
