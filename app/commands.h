@@ -8,3 +8,4 @@ class App;
 void AddPlayCommand(CLI::App& app, bool& playRequested);
 void AddSimCommand(CLI::App& app);
 void AddScreenshotCommand(CLI::App& app);
+void AddCheckLevelsCommand(CLI::App& app);

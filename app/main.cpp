@@ -8,6 +8,7 @@ int main(int argc, char** argv) {
   AddPlayCommand(app, playRequested);
   AddSimCommand(app);
   AddScreenshotCommand(app);
+  AddCheckLevelsCommand(app);
   CLI11_PARSE(app, argc, argv);
   return 0;
 }
