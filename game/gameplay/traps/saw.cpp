@@ -10,16 +10,13 @@ RW_REGISTER_COMPONENT(Saw);
 
 void Saw::Fields(FieldVisitor& v) { v("Link", Link); }
 
-void Saw::Awake() {
-  loop_ = GetComponent<MoveLoop>();
-  if (Link)
-    for (HingeJoint2D* hinge : Link->GetComponents<HingeJoint2D>()) hinges_.emplace_back(hinge);
-}
+void Saw::Awake() { loop_ = GetComponent<MoveLoop>(); }
 
+// The hinges are read every frame: a rope ties itself to the saw after the saw wakes.
 void Saw::Update() {
-  if (!loop_) return;
-  for (auto& hinge : hinges_)
-    if (!hinge || !hinge->connectedBody()) {
+  if (!loop_ || !Link) return;
+  for (HingeJoint2D* hinge : Link->GetComponents<HingeJoint2D>())
+    if (!hinge->connectedBody()) {
       loop_->SetEnabled(true);
       return;
     }

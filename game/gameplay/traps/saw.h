@@ -1,12 +1,9 @@
 #pragma once
-#include <vector>
-
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
 
 namespace rw {
 
-class HingeJoint2D;
 class MoveLoop;
 
 // A saw held by hinges on `Link`: once any of them loses its body it runs along its MoveLoop.
@@ -19,7 +16,6 @@ class Saw : public Behaviour {
   void Update() override;
 
  private:
-  std::vector<Ref<HingeJoint2D>> hinges_;
   Ref<MoveLoop> loop_;
 };
 

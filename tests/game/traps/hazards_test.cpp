@@ -9,7 +9,9 @@
 #include "game/gameplay/traps/falling_trap.h"
 #include "game/gameplay/traps/guilhotina.h"
 #include "game/gameplay/traps/killer.h"
+#include "game/gameplay/traps/move_loop.h"
 #include "game/gameplay/traps/rolling_stone.h"
+#include "game/gameplay/traps/saw.h"
 #include "game/gameplay/traps/steel_trap.h"
 #include "gameplay_scene.h"
 
@@ -258,6 +260,32 @@ TEST(GuilhotinaTest, ReleasesForAnythingBelowEitherEdge) {
     EXPECT_EQ(!g.active, c.falls);
     EXPECT_EQ(bladeBody.isKinematic(), !c.falls);
   }
+}
+
+TEST(SawTest, RunsItsLoopOnceAHingeLosesItsBody) {
+  World world({RW_DATA_DIR});
+  GameObject& holder = Place(world, "Holder", {0, 3});
+  Box(holder, {0.2f, 0.2f});
+  auto& holderBody = Body(holder, 0);
+  GameObject& far = Place(world, "Far", {-5, 0});
+  GameObject& saw = Place(world, "Saw", {0, 2});
+  saw.SetActive(false);
+  Body(saw).SetBodyType(RigidbodyType2D::Kinematic);
+  auto& loop = saw.AddComponent<MoveLoop>();
+  loop.SetEnabled(false);
+  loop.canMove = true;
+  loop.speed = 2;
+  loop.points = {far.transform()};
+  saw.AddComponent<Saw>().Link = saw;
+  saw.SetActive(true);
+  saw.AddComponent<HingeJoint2D>().SetConnectedBody(&holderBody);  // tied after the saw woke, as a rope does
+  RunFor(world, 0.5f);
+  EXPECT_FALSE(loop.enabled());
+  EXPECT_EQ(saw.transform().position().x, 0);
+  world.Destroy(holder);
+  RunFor(world, 0.5f);
+  EXPECT_TRUE(loop.enabled());
+  EXPECT_LT(saw.transform().position().x, -0.5f);
 }
 
 }  // namespace
