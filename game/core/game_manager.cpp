@@ -3,6 +3,7 @@
 #include "engine/anim/animator.h"
 #include "engine/assets/codecs.h"
 #include "engine/core/world.h"
+#include "engine/platform/log.h"
 #include "engine/routine/routine_scheduler.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/tween/tween_manager.h"
@@ -103,10 +104,17 @@ void GameManager::Awake() {
   Instance.Reset(this);
   TamzorAnalyticsManager::Instance().Init(TamzorUtils::settings().appToken);
   world().time().targetFrameRate = 60;
-  ResManager::Init(world().assets());
-  LevelManager::Instance().Init(world().assets());
-  SaveManager::Instance().Init();
-  SkinManager::Instance().Init(world().assets());
+  try {
+    ResManager::Init(world().assets());
+    LevelManager::Instance().Init(world().assets());
+    SaveManager::Instance().Init();
+    SkinManager::Instance().Init(world().assets());
+  } catch (const std::exception& e) {
+    // Broken configuration: the run cannot start, and nothing more is written.
+    Log::Error("{}", e.what());
+    SetEnabled(false);
+    return;
+  }
   levelsDATA = &LevelManager::Instance();
 
   if (StartBtn) StartBtn->onClick.Subscribe([this] { OnStartMove(); });
