@@ -6,6 +6,7 @@
 #include "app/game_session.h"
 #include "engine/core/world.h"
 #include "engine/input/input_script.h"
+#include "engine/render/camera.h"
 #include "engine/scene/scene_manager.h"
 
 namespace {
@@ -27,6 +28,11 @@ int RunSim(SimOptions o) {
   if (!o.input.empty()) {
     auto script = std::make_unique<rw::InputScript>(rw::InputScript::Load(o.input));
     script->SetStartTime(world.time().time);
+    // Script points are world coordinates; the pointer reads screen pixels of the main camera.
+    script->SetMapping([&world](glm::vec2 p) {
+      const rw::Camera* camera = rw::Camera::main(world);
+      return camera ? camera->WorldToScreen(p) : p;
+    }, {});
     world.input().SetSource(std::move(script));
   }
   session.RunHeadless(o.seconds);
