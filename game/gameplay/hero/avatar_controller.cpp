@@ -48,14 +48,15 @@ void AvatarController::AvatarChange(SkinData& skinData) {
     Log::Error("AvatarController on '{}': skin has no ModelTemplate", gameObject().name);
     return;
   }
-  if (GameObject* old = model.Get()) {
+  Ref<GameObject> old = model;
+  if (old) {
     old->name = "Model (old)";  // lookups by name find the new model during the frame the old one lingers
     world().Destroy(*old);
   }
   GameObject& copy = world().assets().Instantiate(skinData.info->ModelTemplate, &transform());
   copy.name = "Model";
   TakeModel(&copy);
-  StartRoutine(TellController());
+  StartRoutine(TellController(old));
 }
 
 void AvatarController::TakeModel(GameObject* newModel) {
@@ -70,8 +71,9 @@ void AvatarController::TakeModel(GameObject* newModel) {
   materialColor = material->HasProperty("_Color") ? material->color() : Color::White();
 }
 
-Routine AvatarController::TellController() {
+Routine AvatarController::TellController(Ref<GameObject> old) {
   co_await NextFrame();
+  while (old) co_await NextFrame();  // a swap made outside a frame settles one frame later
   if (auto* hero = GetComponent<TargetController>()) hero->AvatarChange();
 }
 

@@ -35,7 +35,7 @@ class AvatarController : public Behaviour {
 
  private:
   void TakeModel(GameObject* newModel);
-  Routine TellController();
+  Routine TellController(Ref<GameObject> old);
 
   EventId changeSkinId_ = 0;
 };

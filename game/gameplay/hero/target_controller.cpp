@@ -61,7 +61,7 @@ void TargetController::Awake() {
     bubble->gameObject().SetActive(true);
     bubble->transform().SetRotation(glm::quat(1, 0, 0, 0));
   }
-  anim = GetComponentInChildren<Animator>();
+  anim = GetComponentInChildren<Animator>(true);
   myRB = GetComponent<Rigidbody2D>();
   speedBackUp = runSpeed;
 }
@@ -255,7 +255,7 @@ void TargetController::SetDialogActive(bool isActive) {
   if (SpriteRenderer* bubble = dialog.Get()) bubble->gameObject().SetActive(isActive);
 }
 
-void TargetController::AvatarChange() { anim = GetComponentInChildren<Animator>(); }
+void TargetController::AvatarChange() { anim = GetComponentInChildren<Animator>(true); }
 
 void TargetController::OnDestroy() {
   EventManager::Instance().Clear();
