@@ -55,6 +55,7 @@ void CutterController::FixedUpdate() {
   const glm::vec2 from(lastMousePoint), delta = glm::vec2(p) - from;
   const uint64_t mask = LayerMask::GetMask(world(), {"Rope"});
   raycastHits = Physics2D::CircleCastAll(world(), from, kRadius, delta, glm::length(delta), mask);
+  heroSought_ = false;  // the hero is looked up at most once a sweep, on the first rope hit
   for (const RaycastHit2D& hit : raycastHits) HandleHit(hit);
   lastMousePoint = p;
 }
@@ -65,7 +66,11 @@ void CutterController::HandleHit(const RaycastHit2D& hit) {
   if (!rope) return;
   rope->Cut(link, transform().position());
   HideGuide();
-  if (auto* hero = world().FindObjectOfType<TargetController>()) hero->SetDialogActive(false);
+  if (!heroSought_) {
+    hero_ = world().FindObjectOfType<TargetController>();
+    heroSought_ = true;
+  }
+  if (TargetController* hero = hero_.Get()) hero->SetDialogActive(false);
 }
 
 }  // namespace rw

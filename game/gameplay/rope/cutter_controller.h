@@ -3,12 +3,14 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/physics/collider_2d.h"  // RaycastHit2D holds Ref<Collider2D>
 #include "engine/physics/raycast_hit_2d.h"
 
 namespace rw {
 
 class Camera;
 class Rigidbody2D;
+class TargetController;
 
 // Swipe cutting: while the pointer is pressed the cutter follows it, and every physics step a
 // circle of radius 0.3 is swept along the pointer's path since the last step; each rope link it
@@ -31,6 +33,9 @@ class CutterController : public Behaviour {
   glm::vec3 PointerWorldPoint();
   void HandleHit(const RaycastHit2D& hit);
   void HideGuide();
+
+  Ref<TargetController> hero_;
+  bool heroSought_ = false;
 };
 
 }  // namespace rw
