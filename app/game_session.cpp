@@ -10,7 +10,14 @@
 #include "engine/prefs/player_prefs.h"
 #include "engine/prefs/preference_store.h"
 #include "engine/scene/scene_manager.h"
+#include "game/core/event_manager.h"
+#include "game/core/level_manager.h"
+#include "game/localization/language_manager.h"
+#include "game/meta/skin_manager.h"
+#include "game/save/save_manager.h"
+#include "game/services/desktop_ad_backend.h"
 #include "game/services/service_settings.h"
+#include "game/services/tamzor_ad_manager.h"
 #include "game/services/tamzor_analytics_manager.h"
 #include "game/services/tamzor_utils.h"
 
@@ -28,13 +35,23 @@ GameSession::GameSession(SessionOptions options) : options_(std::move(options)) 
   const auto saveFolder = Platform::UserDataFolder(options_.save);
   prefs_ = std::make_unique<PreferenceStore>(saveFolder);
   PlayerPrefs::Use(prefs_.get());
+  // A run starts from fresh global state, also when a process runs several (tests).
+  EventManager::ResetInstance();
+  LevelManager::ResetInstance();
+  SaveManager::ResetInstance();
+  SkinManager::ResetInstance();
+  TamzorAnalyticsManager::Instance().ClearRecords();
+  LanguageManager::SetOverride(options_.lang);
   world_ = std::make_unique<World>(WorldOptions{options_.data});
+  TamzorAdManager::Instance().SetBackend(options_.ads ? options_.ads : std::make_shared<DesktopAdBackend>(*world_));
+  TamzorUtils::FirstLoadLevel = true;
   TamzorUtils::Configure(ServiceSettings::Load(world_->assets()));
   TamzorUtils::LoadRemoteParameters(saveFolder / "remote_params.json");
-  TamzorAnalyticsManager::Instance().Start(saveFolder, TamzorUtils::settings().appToken);
+  TamzorAnalyticsManager::Instance().SetLogFolder(saveFolder);
 }
 
 GameSession::~GameSession() {
+  TamzorAdManager::Instance().SetBackend(nullptr);
   world_.reset();
   PlayerPrefs::Use(nullptr);
   prefs_.reset();
@@ -46,23 +63,45 @@ void GameSession::RunHeadless(double seconds) {
   for (int i = 0; i < frames && !Platform::quitRequested(); ++i) world_->Frame(1.0 / 60);
 }
 
+namespace {
+
+// Every live object, parents before children, with its path and its components' declared fields.
+void DumpTree(const GameObject& object, const std::string& parentPath, const Assets& assets, nlohmann::json& out) {
+  const std::string path = parentPath.empty() ? object.name : parentPath + "/" + object.name;
+  nlohmann::json j = DumpObject(object, &assets);
+  nlohmann::json components = nlohmann::json::object();
+  for (auto& c : j["components"]) {
+    std::string type = c["type"].get<std::string>();
+    c.erase("type");
+    std::string key = type;
+    for (int n = 2; components.contains(key); ++n) key = type + "#" + std::to_string(n);
+    components[key] = std::move(c);
+  }
+  out.push_back({{"path", path},
+                 {"name", j["name"]},
+                 {"tag", j["tag"]},
+                 {"layer", j["layer"]},
+                 {"active", j["active"]},
+                 {"position", j["position"]},
+                 {"rotation", j["rotation"]},
+                 {"components", std::move(components)}});
+  for (Transform* child : object.transform().children()) DumpTree(child->gameObject(), path, assets, out);
+}
+
+}  // namespace
+
 nlohmann::json GameSession::Report() const {
   nlohmann::json events = nlohmann::json::array();
   for (const auto& r : TamzorAnalyticsManager::Instance().records())
     if (r.kind == "design")
-      events.push_back({{"category", r.category}, {"action", r.action}, {"label", r.label}});
-    else if (r.kind == "attribution")
-      events.push_back({{"attribution", r.action}});
+      events.push_back({{"sort", r.category}, {"type", r.action}, {"position", r.label}, {"extra", r.value}});
   nlohmann::json prefs = nlohmann::json::object();
   for (const auto& entry : prefs_->Entries())
     std::visit([&](const auto& v) { prefs[entry.key] = v; }, entry.value);
   nlohmann::json objects = nlohmann::json::array();
-  for (GameObject* root : world_->roots()) objects.push_back(DumpObject(*root, &world_->assets()));
-  return {{"scene", world_->scenes().activeSceneName()},
-          {"time", world_->time().time},
-          {"log", log_},
-          {"events", events},
-          {"prefs", prefs},
+  for (GameObject* root : world_->roots()) DumpTree(*root, "", world_->assets(), objects);
+  return {{"outcome", nullptr}, {"scene", world_->scenes().activeSceneName()}, {"time", world_->time().time},
+          {"log", log_},        {"events", events},                          {"prefs", prefs},
           {"objects", objects}};
 }
 

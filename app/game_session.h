@@ -9,7 +9,7 @@ namespace rw {
 
 class World;
 class PreferenceStore;
-class ScriptedAdBackend;
+class AdBackend;
 
 struct SessionOptions {
   std::filesystem::path data = "data";
@@ -18,6 +18,9 @@ struct SessionOptions {
   uint64_t seed = 1;
   bool seedFromClock = false;  // the played game; the sim and tests repeat exactly
   bool captureLog = false;     // keep log lines for the report instead of printing them
+  // The played game shows desktop advertisement panels; the sim and tests script the service
+  // (a ready video watched to the end, unless told otherwise).
+  std::shared_ptr<AdBackend> ads;
 };
 
 // One run of the game: the world on the data folder, the preference store of the save folder,

@@ -4,10 +4,9 @@
 #include <iostream>
 
 #include "app/commands.h"
+#include "app/sim.h"
 #include "engine/core/random.h"
 #include "engine/core/world.h"
-#include "engine/input/input_script.h"
-#include "engine/render/camera.h"
 #include "engine/render/offscreen_device.h"
 #include "engine/render/render_system.h"
 #include "engine/scene/scene_manager.h"
@@ -16,9 +15,11 @@ namespace {
 
 struct ScreenshotOptions {
   std::string scene;
+  std::string level;
+  std::string input;
+  std::string save;
   double at = 0;
   std::string out;
-  std::string input;
   std::string data = "data";
   int width = 750;
   int height = 1334;
@@ -26,19 +27,26 @@ struct ScreenshotOptions {
 };
 
 // Loads the scene headless, steps fixed 1/60 frames up to game time `at`, and draws the last one.
+// A level goes through the whole game, interface and all, as the sim plays it.
+int TakeLevelScreenshot(const ScreenshotOptions& o) {
+  rw::SimRequest r;
+  r.session.data = o.data;
+  r.session.save = o.save;
+  r.session.seed = o.seed;
+  r.level = o.level;
+  r.input = o.input;
+  r.seconds = o.at;
+  r.screenshot = o.out;
+  rw::RunSim(r);
+  return 0;
+}
+
 int TakeScreenshot(const ScreenshotOptions& o) {
+  if (!o.level.empty()) return TakeLevelScreenshot(o);
   rw::Random::Seed(o.seed);
   rw::World world({o.data});
   world.scenes().LoadScene(o.scene);
-  if (!o.input.empty()) {
-    auto script = std::make_unique<rw::InputScript>(rw::InputScript::Load(o.input));
-    script->SetStartTime(world.time().time);
-    script->SetMapping([&world](glm::vec2 p) {
-      const rw::Camera* camera = rw::Camera::main(world);
-      return camera ? camera->WorldToScreen(p) : p;
-    }, {});
-    world.input().SetSource(std::move(script));
-  }
+  if (world.scenes().activeSceneName().empty()) return 1;  // the loader logged why
   auto device = rw::MakeOffscreenDevice({o.width, o.height});
   auto& renderer = world.system<rw::RenderSystem>();
   const int frames = static_cast<int>(std::lround(o.at * 60));
@@ -59,15 +67,19 @@ int TakeScreenshot(const ScreenshotOptions& o) {
 void AddScreenshotCommand(CLI::App& app) {
   auto options = std::make_shared<ScreenshotOptions>();
   CLI::App* cmd = app.add_subcommand("screenshot", "Draw the frame at a game time headless and save it as PNG");
-  cmd->add_option("--scene", options->scene, "scene name under data/scenes/ or a scene file")->required();
+  auto* scene = cmd->add_option("--scene", options->scene, "scene name under data/scenes/ or a scene file, alone");
+  auto* level = cmd->add_option("--level", options->level, "a level, played through the game with its interface");
+  scene->excludes(level);
+  cmd->add_option("--input", options->input, "input script for --level (JSON)");
+  cmd->add_option("--save", options->save, "save folder for --level (default: a fresh temporary one)");
   cmd->add_option("--at", options->at, "game time in seconds")->check(CLI::NonNegativeNumber);
   cmd->add_option("--out", options->out, "PNG file to write")->required();
-  cmd->add_option("--input", options->input, "input script (JSON)");
   cmd->add_option("--data", options->data, "the data folder");
   cmd->add_option("--width", options->width, "pixels")->check(CLI::PositiveNumber);
   cmd->add_option("--height", options->height, "pixels")->check(CLI::PositiveNumber);
   cmd->add_option("--seed", options->seed, "random seed");
   cmd->callback([options] {
+    if (options->scene.empty() && options->level.empty()) throw CLI::ValidationError("--scene or --level is required");
     int code = 1;
     try {
       code = TakeScreenshot(*options);

@@ -68,7 +68,8 @@ namespace {
 constexpr std::array kProperties = {
     "localPosition.x", "localPosition.y", "localPosition.z", "localEulerAngles.x", "localEulerAngles.y",
     "localEulerAngles.z", "localScale.x", "localScale.y", "localScale.z", "SpriteRenderer.color.r",
-    "SpriteRenderer.color.g", "SpriteRenderer.color.b", "SpriteRenderer.color.a", "m_IsActive"};
+    "SpriteRenderer.color.g", "SpriteRenderer.color.b", "SpriteRenderer.color.a", "Graphic.color.r",  "Graphic.color.g",
+    "Graphic.color.b",        "Graphic.color.a",        "m_IsActive"};
 
 std::shared_ptr<void> LoadClip(Assets& assets, const std::string& path) {
   auto clip = std::make_shared<AnimationClip>();

@@ -14,7 +14,7 @@ enum class CurveInterpolation { Linear, Constant, Smooth };
 
 // One animated number on a child: `path` from the animated object ("" for itself, "Model/Body"),
 // `property` one of localPosition.x|y|z, localEulerAngles.x|y|z, localScale.x|y|z,
-// SpriteRenderer.color.r|g|b|a, m_IsActive (> 0.5 is active). Keys are [time, value].
+// SpriteRenderer.color.r|g|b|a, Graphic.color.r|g|b|a (UI images and texts), m_IsActive (> 0.5 is active). Keys are [time, value].
 struct PropertyCurve {
   std::string path;
   std::string property;

@@ -8,8 +8,15 @@
 #include "engine/core/game_object.h"
 #include "engine/platform/log.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/ui/graphic.h"
 
 namespace rw {
+
+namespace {
+void SetChannel(Color& color, char channel, float value) {
+  (channel == 'r' ? color.r : channel == 'g' ? color.g : channel == 'b' ? color.b : color.a) = value;
+}
+}  // namespace
 namespace {
 
 Transform* Resolve(GameObject& root, const std::string& path) {
@@ -42,10 +49,9 @@ void ClipPlayer::Apply(Transform& t, const std::string& property, float value) {
   } else if (property == "m_IsActive") {
     t.gameObject().SetActive(value > 0.5f);
   } else if (property.starts_with("SpriteRenderer.color.")) {
-    if (auto* r = t.gameObject().GetComponent<SpriteRenderer>()) {
-      const char c = property.back();
-      (c == 'r' ? r->color.r : c == 'g' ? r->color.g : c == 'b' ? r->color.b : r->color.a) = value;
-    }
+    if (auto* r = t.gameObject().GetComponent<SpriteRenderer>()) SetChannel(r->color, property.back(), value);
+  } else if (property.starts_with("Graphic.color.")) {
+    if (auto* g = t.gameObject().GetComponent<Graphic>()) SetChannel(g->color, property.back(), value);
   }
 }
 

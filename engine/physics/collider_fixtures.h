@@ -8,11 +8,13 @@
 namespace rw {
 
 class Collider2D;
+class GameObject;
 class Transform;
 struct PhysicsBody;
 
 struct ColliderFixtures {
   Collider2D* collider = nullptr;
+  GameObject* object = nullptr;  // the collider's object, kept to spare a look-up per step
   PhysicsBody* body = nullptr;
   std::vector<b2Fixture*> fixtures;
   int layer = 0;                  // the layer the filter last saw; a change refilters

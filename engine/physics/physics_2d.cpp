@@ -59,19 +59,37 @@ glm::vec2 Direction(glm::vec2 d) {
 float Reach(float distance) { return std::isinf(distance) ? kFar : std::max(distance, 0.f); }
 
 bool OverlapsAny(const b2Fixture& fixture, const b2Shape& shape, const b2Transform& at) {
-  for (int child = 0; child < fixture.GetShape()->GetChildCount(); ++child)
-    if (b2TestOverlap(&shape, 0, fixture.GetShape(), child, at, fixture.GetBody()->GetTransform())) return true;
+  b2AABB box;
+  shape.ComputeAABB(&box, at, 0);
+  for (int child = 0; child < fixture.GetShape()->GetChildCount(); ++child) {
+    b2AABB other;
+    fixture.GetShape()->ComputeAABB(&other, fixture.GetBody()->GetTransform(), child);
+    if (b2TestOverlap(box, other) &&
+        b2TestOverlap(&shape, 0, fixture.GetShape(), child, at, fixture.GetBody()->GetTransform()))
+      return true;
+  }
   return false;
 }
 
-// One hit per collider, the nearest; then nearest first.
-void KeepNearestPerCollider(std::vector<RaycastHit2D>& hits) {
-  std::stable_sort(hits.begin(), hits.end(), [](auto& a, auto& b) { return a.distance < b.distance; });
-  std::vector<RaycastHit2D> unique;
-  for (auto& h : hits)
-    if (std::none_of(unique.begin(), unique.end(), [&](auto& u) { return u.collider == h.collider; }))
-      unique.push_back(std::move(h));
-  hits = std::move(unique);
+// A hit before it becomes a record: one per collider is kept, the nearest.
+struct RawHit {
+  const b2Fixture* fixture;
+  glm::vec2 point, normal;
+  float distance, fraction;
+  glm::vec2 centroid;
+};
+
+std::vector<RaycastHit2D> NearestPerCollider(std::vector<RawHit>& raw) {
+  std::stable_sort(raw.begin(), raw.end(), [](auto& a, auto& b) { return a.distance < b.distance; });
+  std::vector<RaycastHit2D> hits;
+  std::vector<const Collider2D*> seen;
+  for (const RawHit& h : raw) {
+    const Collider2D* c = PhysicsScene::FixturesOf(*h.fixture).collider;
+    if (std::find(seen.begin(), seen.end(), c) != seen.end()) continue;
+    seen.push_back(c);
+    hits.push_back(MakeHit(*h.fixture, h.point, h.normal, h.distance, h.fraction, h.centroid));
+  }
+  return hits;
 }
 
 struct RayCollector final : b2RayCastCallback {
@@ -97,24 +115,23 @@ std::vector<RaycastHit2D> Ray(World& world, glm::vec2 origin, glm::vec2 directio
   PhysicsScene& scene = PhysicsScene::Of(world);
   const glm::vec2 d = Direction(direction);
   const float reach = Reach(distance);
-  std::vector<RaycastHit2D> hits;
+  std::vector<RawHit> hits;
   if (world.project().queriesStartInColliders) {
     const b2Vec2 p = B2(origin), pad(b2_linearSlop, b2_linearSlop);
     QueryBox(scene.box2d(), p - pad, p + pad, [&](b2Fixture& f) {
       if (!scene.Accepts(f, mask) || !f.TestPoint(p)) return true;
-      hits.push_back(MakeHit(f, origin, -d, 0, 0, origin));
+      hits.push_back({&f, origin, -d, 0, 0, origin});
       return all;
     });
-    if (!all && !hits.empty()) return hits;
+    if (!all && !hits.empty()) return NearestPerCollider(hits);
   }
   if (reach > 0 && d != glm::vec2(0)) {
     RayCollector collector(scene, mask, all);
     const glm::vec2 end = origin + d * reach;
     scene.box2d().RayCast(&collector, B2(origin), B2(end));
-    for (auto& h : collector.hits) hits.push_back(MakeHit(*h.fixture, h.point, h.normal, h.fraction * reach, h.fraction, h.point));
+    for (auto& h : collector.hits) hits.push_back({h.fixture, h.point, h.normal, h.fraction * reach, h.fraction, h.point});
   }
-  KeepNearestPerCollider(hits);
-  return hits;
+  return NearestPerCollider(hits);
 }
 
 std::vector<RaycastHit2D> Sweep(World& world, glm::vec2 origin, float radius, glm::vec2 direction, float distance,
@@ -127,14 +144,13 @@ std::vector<RaycastHit2D> Sweep(World& world, glm::vec2 origin, float radius, gl
   circle.m_radius = std::max(radius, b2_linearSlop);
   const b2Transform start(B2(origin), b2Rot(0));
   const bool startInside = world.project().queriesStartInColliders;
-  std::vector<RaycastHit2D> hits;
-  std::vector<const b2Fixture*> overlapping;
+  std::vector<RawHit> hits;
   const b2Vec2 pad(circle.m_radius, circle.m_radius);
   QueryBox(scene.box2d(), B2(glm::min(origin, end)) - pad, B2(glm::max(origin, end)) + pad, [&](b2Fixture& f) {
     if (!scene.Accepts(f, mask)) return true;
     // Box2D's shape cast reports nothing for shapes it starts in: test that first.
     if (OverlapsAny(f, circle, start)) {
-      if (startInside) hits.push_back(MakeHit(f, origin, -d, 0, 0, origin));
+      if (startInside) hits.push_back({&f, origin, -d, 0, 0, origin});
       return true;
     }
     if (reach <= 0) return true;
@@ -148,13 +164,12 @@ std::vector<RaycastHit2D> Sweep(World& world, glm::vec2 origin, float radius, gl
       b2ShapeCastOutput output;
       if (!b2ShapeCast(&output, &input) || output.lambda > 1) continue;
       const float travelled = output.lambda * reach;
-      hits.push_back(MakeHit(f, {output.point.x, output.point.y}, {output.normal.x, output.normal.y}, travelled,
-                             output.lambda, origin + d * travelled));
+      hits.push_back({&f, {output.point.x, output.point.y}, {output.normal.x, output.normal.y}, travelled,
+                      output.lambda, origin + d * travelled});
     }
     return true;
   });
-  KeepNearestPerCollider(hits);
-  return hits;
+  return NearestPerCollider(hits);
 }
 
 }  // namespace

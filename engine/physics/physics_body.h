@@ -2,6 +2,7 @@
 // Private to engine/physics: what the scene keeps per Box2D body.
 #include <box2d/box2d.h>
 
+#include <glm/gtc/quaternion.hpp>
 #include <glm/mat2x2.hpp>
 #include <glm/mat4x4.hpp>
 #include <vector>
@@ -10,6 +11,7 @@ namespace rw {
 
 class GameObject;
 class Rigidbody2D;
+class Transform;
 struct ColliderFixtures;
 
 struct PhysicsBody {
@@ -18,9 +20,14 @@ struct PhysicsBody {
   Rigidbody2D* rigidbody = nullptr;  // null: the implicit static body of colliders without one
   std::vector<ColliderFixtures*> colliders;
 
-  // The owner's world matrix and the Box2D pose at the last sync in either direction; a
-  // difference on the transform side means someone moved it by hand.
-  glm::mat4 synced{0};
+  // The owner's transform and the Box2D pose at the last sync in either direction; a
+  // difference on the transform side means someone moved it (or a parent) by hand. Locals
+  // and the parent's matrix are compared so that an unmoved body costs no matrix work.
+  glm::vec3 syncedLocalPosition{0};
+  glm::quat syncedLocalRotation{1, 0, 0, 0};
+  glm::vec3 syncedLocalScale{1};
+  const Transform* syncedParent = nullptr;
+  glm::mat4 syncedParentMatrix{1};
   b2Vec2 syncedPosition{0, 0};
   float syncedAngle = 0;
   // The owner's linear part with its rotation taken out (mirroring, scale): shapes bake it in.
@@ -28,6 +35,7 @@ struct PhysicsBody {
   int depth = 0;
 
   // A MovePosition/MoveRotation waiting for the next step, and the velocity to restore after it.
+  bool frozen = false;  // FreezePositionX or Y: the axis is put back after each step
   bool moving = false;
   bool rotating = false;
   b2Vec2 moveTarget{0, 0};

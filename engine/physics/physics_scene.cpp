@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <glm/gtc/quaternion.hpp>
 #include <glm/mat3x3.hpp>
 
@@ -51,6 +52,12 @@ bool Near(const glm::mat4& a, const glm::mat4& b) {
   return true;
 }
 
+// Bitwise: a spurious difference (0 against -0) only costs one needless sync.
+template <class T>
+bool Same(const T& a, const T& b) {
+  return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+
 // The same angle as `angle`, unwrapped next to `near` so joints see no 2*pi jumps.
 float Unwrap(float angle, float near) { return angle + kTwoPi * std::round((near - angle) / kTwoPi); }
 
@@ -98,8 +105,9 @@ PhysicsBody& PhysicsScene::CreateBody(GameObject& owner, Rigidbody2D* rb) {
   PhysicsBody& body = *made;
   body.owner = &owner;
   body.rigidbody = rb;
-  body.synced = owner.transform().localToWorldMatrix();
-  const Pose2D pose = PoseOf(body.synced);
+  const Pose2D pose = PoseOf(owner.transform().localToWorldMatrix());
+  const Transform* parent = owner.transform().parent();
+  RecordSynced(body, parent ? parent->localToWorldMatrix() : glm::mat4(1));
   body.basis = pose.basis;
   b2BodyDef def;
   def.position = pose.position;
@@ -117,6 +125,8 @@ PhysicsBody& PhysicsScene::CreateBody(GameObject& owner, Rigidbody2D* rb) {
     def.enabled = rb->simulated_;
   }
   body.body = box2d_.CreateBody(&def);
+  body.frozen = rb && (HasFlag(rb->constraints_, RigidbodyConstraints2D::FreezePositionX) ||
+                       HasFlag(rb->constraints_, RigidbodyConstraints2D::FreezePositionY));
   body.syncedPosition = body.body->GetPosition();
   body.syncedAngle = body.body->GetAngle();
   bodies_.push_back(&body);
@@ -183,11 +193,29 @@ void PhysicsScene::ApplyMass(PhysicsBody& body) {
   body.body->SetMassData(&data);
 }
 
+bool PhysicsScene::TransformUnchanged(const PhysicsBody& body) {
+  const Transform& t = body.owner->transform();
+  if (t.parent() != body.syncedParent || !Same(t.localPosition(), body.syncedLocalPosition) ||
+      !Same(t.localRotation(), body.syncedLocalRotation) || !Same(t.localScale(), body.syncedLocalScale))
+    return false;
+  return !body.syncedParent || Same(body.syncedParent->localToWorldMatrix(), body.syncedParentMatrix);
+}
+
+void PhysicsScene::RecordSynced(PhysicsBody& body, const glm::mat4& parentMatrix) {
+  const Transform& t = body.owner->transform();
+  body.syncedLocalPosition = t.localPosition();
+  body.syncedLocalRotation = t.localRotation();
+  body.syncedLocalScale = t.localScale();
+  body.syncedParent = t.parent();
+  body.syncedParentMatrix = parentMatrix;
+}
+
 void PhysicsScene::SyncFromTransform(PhysicsBody& body) {
-  const glm::mat4& m = body.owner->transform().localToWorldMatrix();
-  if (m == body.synced) return;
-  body.synced = m;
-  const Pose2D pose = PoseOf(m);
+  if (TransformUnchanged(body)) return;
+  const Transform& t = body.owner->transform();
+  if (t.parent() != body.syncedParent) bodiesSorted_ = false;
+  const Pose2D pose = PoseOf(t.localToWorldMatrix());
+  RecordSynced(body, t.parent() ? t.parent()->localToWorldMatrix() : glm::mat4(1));
   const float angle = Unwrap(pose.angle, body.syncedAngle);
   if (!(pose.position == body.syncedPosition) || std::abs(angle - body.syncedAngle) > 1e-6f) {
     body.body->SetTransform(pose.position, angle);
@@ -208,23 +236,34 @@ void PhysicsScene::SyncAllFromTransforms() {
   for (PhysicsBody* body : bodies_) SyncFromTransform(*body);
 }
 
-void PhysicsScene::WritePose(PhysicsBody& body) {
+void PhysicsScene::WritePose(PhysicsBody& body, ParentCache& cache) {
   const b2Vec2 p = body.body->GetPosition();
   const float angle = body.body->GetAngle();
   if (p == body.syncedPosition && angle == body.syncedAngle) return;
   Transform& t = body.owner->transform();
-  const glm::vec3 world(p.x, p.y, t.position().z);
-  glm::quat rotation = t.rotation();
-  const bool turned = angle != body.syncedAngle;
-  if (turned) rotation = glm::angleAxis(angle - body.syncedAngle, glm::vec3(0, 0, 1)) * rotation;
-  if (Transform* parent = t.parent()) {
-    t.SetLocalPosition(parent->InverseTransformPoint(world));
-    if (turned) t.SetLocalRotation(glm::inverse(parent->rotation()) * rotation);
-  } else {
-    t.SetLocalPosition(world);
-    if (turned) t.SetLocalRotation(rotation);
+  const Transform* parent = t.parent();
+  if (parent && cache.parent != parent) {
+    cache.parent = parent;
+    cache.matrix = parent->localToWorldMatrix();
+    cache.inverse = glm::inverse(cache.matrix);
+    cache.rotation = parent->rotation();
+    cache.inverseRotation = glm::inverse(cache.rotation);
+    cache.turnsAboutZ = std::abs(cache.rotation.x) < 1e-7f && std::abs(cache.rotation.y) < 1e-7f;
   }
-  body.synced = t.localToWorldMatrix();
+  const glm::vec3 local = t.localPosition();
+  if (parent) {
+    const float z = (cache.matrix * glm::vec4(local, 1)).z;
+    t.SetLocalPosition(glm::vec3(cache.inverse * glm::vec4(p.x, p.y, z, 1)));
+  } else {
+    t.SetLocalPosition({p.x, p.y, local.z});
+  }
+  if (angle != body.syncedAngle) {
+    // Turning about world z keeps the x/y rotation (facings, mirroring) as authored.
+    const glm::quat turn = glm::angleAxis(angle - body.syncedAngle, glm::vec3(0, 0, 1));
+    const bool simple = !parent || cache.turnsAboutZ;  // z turns commute
+    t.SetLocalRotation(simple ? turn * t.localRotation() : cache.inverseRotation * turn * cache.rotation * t.localRotation());
+  }
+  RecordSynced(body, parent ? cache.matrix : glm::mat4(1));
   body.syncedPosition = p;
   body.syncedAngle = angle;
 }
@@ -248,7 +287,7 @@ PhysicsBody& PhysicsScene::BodyFor(Collider2D& collider) {
 
 void PhysicsScene::AddCollider(Collider2D& collider) {
   if (collider.fixtures_) return;
-  collider.fixtures_ = new ColliderFixtures{&collider};
+  collider.fixtures_ = new ColliderFixtures{&collider, &collider.gameObject()};
   Attach(*collider.fixtures_);
 }
 
@@ -312,14 +351,15 @@ void PhysicsScene::RebuildCollider(ColliderFixtures& cf) {
 
 void PhysicsScene::CheckColliders(PhysicsBody& body, std::vector<ColliderFixtures*>& reattach) {
   for (ColliderFixtures* cf : body.colliders) {
-    const GameObject& go = cf->collider->gameObject();
+    const GameObject& go = *cf->object;
     if (go.layer != cf->layer) {
       cf->layer = go.layer;
       for (b2Fixture* f : cf->fixtures) f->Refilter();
     }
+    if (body.owner == &go) continue;  // moves with its body: only its layer matters here
     if (go.transform().parent() != cf->parent) {
       reattach.push_back(cf);
-    } else if (body.owner != &go) {
+    } else {
       const glm::mat4 relative =
           glm::inverse(body.owner->transform().localToWorldMatrix()) * go.transform().localToWorldMatrix();
       if (!Near(relative, cf->relative)) RebuildCollider(*cf);
@@ -407,10 +447,12 @@ void PhysicsScene::Simulate(float dt) {
     Detach(*cf);
     Attach(*cf);
   }
-  for (PhysicsBody* body : bodies_) BeforeStep(*body, dt);
+  for (PhysicsBody* body : bodies_)
+    if (body->moving || body->rotating || body->frozen) BeforeStep(*body, dt);
   contacts_.SetStep(++step_);
   box2d_.Step(dt, world_.project().velocityIterations, world_.project().positionIterations);
-  for (PhysicsBody* body : bodies_) AfterStep(*body);
+  for (PhysicsBody* body : bodies_)
+    if (body->moving || body->rotating || body->frozen) AfterStep(*body);
 }
 
 void PhysicsScene::BeforeStep(PhysicsBody& body, float dt) {
@@ -462,8 +504,9 @@ void PhysicsScene::AfterStep(PhysicsBody& body) {
 }
 
 void PhysicsScene::WritePoses() {
+  ParentCache cache;
   for (PhysicsBody* body : bodies_)
-    if (body->rigidbody && body->body->IsEnabled() && body->body->GetType() != b2_staticBody) WritePose(*body);
+    if (body->rigidbody && body->body->IsEnabled() && body->body->GetType() != b2_staticBody) WritePose(*body, cache);
 }
 
 }  // namespace rw

@@ -2,6 +2,8 @@
 // Private to engine/physics: the Box2D world and what ties it to objects.
 #include <box2d/box2d.h>
 
+#include <glm/gtc/quaternion.hpp>
+#include <glm/mat4x4.hpp>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -45,8 +47,19 @@ class PhysicsScene final : b2ContactFilter, b2DestructionListener {
   // Brings a body to its transform now (teleport and shape refresh when moved by hand).
   void SyncFromTransform(PhysicsBody& body);
   void SyncAllFromTransforms();
-  // Writes a body's pose to its transform and records it as synced.
-  void WritePose(PhysicsBody& body);
+  // A parent's matrices, worked out once for all the bodies below it in one pass.
+  struct ParentCache {
+    const Transform* parent = nullptr;
+    glm::mat4 matrix{1}, inverse{1};
+    glm::quat rotation{1, 0, 0, 0}, inverseRotation{1, 0, 0, 0};
+    bool turnsAboutZ = true;
+  };
+  // Writes a body's pose to its transform (keeping z and the x/y rotation) and records it as synced.
+  void WritePose(PhysicsBody& body, ParentCache& cache);
+  void WritePose(PhysicsBody& body) {
+    ParentCache cache;
+    WritePose(body, cache);
+  }
 
   void Simulate(float dt);
   void WritePoses();
@@ -75,6 +88,8 @@ class PhysicsScene final : b2ContactFilter, b2DestructionListener {
   bool TryCreateJoint(Joint2D& joint);
   void DestroyJoint(Joint2D& joint);
   void SortBodies();
+  static bool TransformUnchanged(const PhysicsBody& body);
+  static void RecordSynced(PhysicsBody& body, const glm::mat4& parentMatrix);
   void BeforeStep(PhysicsBody& body, float dt);
   void AfterStep(PhysicsBody& body);
 

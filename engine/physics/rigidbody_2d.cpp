@@ -174,6 +174,8 @@ void Rigidbody2D::SetAngularDrag(float drag) {
 void Rigidbody2D::SetConstraints(RigidbodyConstraints2D constraints) {
   constraints_ = constraints;
   if (!body_) return;
+  body_->frozen = HasFlag(constraints, RigidbodyConstraints2D::FreezePositionX) ||
+                  HasFlag(constraints, RigidbodyConstraints2D::FreezePositionY);
   if (body_->body->IsFixedRotation() != freezeRotation()) {
     body_->body->SetFixedRotation(freezeRotation());
     PhysicsScene::Of(world()).ApplyMass(*body_);

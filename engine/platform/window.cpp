@@ -139,6 +139,12 @@ bool Window::PumpEvents(Input& input) {
         input.Push({e.type == SDL_KEYDOWN ? InputEvent::Type::KeyDown : InputEvent::Type::KeyUp, {0, 0}, key});
         break;
       }
+      case SDL_TEXTINPUT: {
+        InputEvent text{InputEvent::Type::Text};
+        text.text = e.text.text;
+        input.Push(text);
+        break;
+      }
       default:
         break;
     }

@@ -131,14 +131,21 @@ void DrawContext::DrawCircleMask(const glm::mat3& m, const RectF& local, const M
   constexpr int kSegments = 96;
   vertices_.clear();
   indices_.clear();
+  // Under a pixel the hole is a point: a fan, since SDL mishandles zero-area triangles.
+  const bool fan = radius < 1;
+  if (fan) vertices_.push_back({center, color, {0, 0}});
   for (int i = 0; i <= kSegments; ++i) {
     const float a = 2 * std::numbers::pi_v<float> * i / kSegments;
     const glm::vec2 d(std::cos(a), std::sin(a));
-    vertices_.push_back({center + d * radius, color, {0, 0}});
+    if (!fan) vertices_.push_back({center + d * radius, color, {0, 0}});
     vertices_.push_back({center + d * outer, color, {0, 0}});
   }
-  for (int i = 0; i < kSegments; ++i)
-    for (int k : {0, 1, 3, 0, 3, 2}) indices_.push_back(2 * i + k);
+  for (int i = 0; i < kSegments; ++i) {
+    if (fan)
+      indices_.insert(indices_.end(), {0, i + 1, i + 2});
+    else
+      for (int k : {0, 1, 3, 0, 3, 2}) indices_.push_back(2 * i + k);
+  }
   device.PushClip({lo.x, lo.y, hi.x - lo.x, hi.y - lo.y});
   device.DrawTriangles({}, vertices_, indices_);
   device.PopClip();

@@ -12,8 +12,11 @@ TamzorAnalyticsManager& TamzorAnalyticsManager::Instance() {
   return instance;
 }
 
-void TamzorAnalyticsManager::Start(const std::filesystem::path& saveFolder, const std::string& appToken) {
+void TamzorAnalyticsManager::SetLogFolder(const std::filesystem::path& saveFolder) {
   logFile_ = saveFolder.empty() ? std::filesystem::path() : saveFolder / "analytics.jsonl";
+}
+
+void TamzorAnalyticsManager::Init(const std::string& appToken) {
   attributionStarted_ = !appToken.empty();
   Append({"start", 0, "", "", "", attributionStarted_ ? "attribution on" : "attribution off"});
 }

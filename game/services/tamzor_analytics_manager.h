@@ -20,9 +20,11 @@ class TamzorAnalyticsManager {
                           const std::string& position, const std::string& extra);
   void LogAttributionEventToken(const std::string& _eventToken);
 
-  // Starts a run's log in `saveFolder`; the app token starts the attribution channel in
-  // production mode with its logging suppressed (the token itself is never written out).
-  void Start(const std::filesystem::path& saveFolder, const std::string& appToken);
+  // Appends from now on to the analytics log of `saveFolder` (none when empty).
+  void SetLogFolder(const std::filesystem::path& saveFolder);
+  // Starts the attribution channel with the app token, in production mode with its logging
+  // suppressed (the token itself is never written out).
+  void Init(const std::string& appToken);
   const std::vector<Record>& records() const { return records_; }
   void ClearRecords() { records_.clear(); }
 

@@ -4,6 +4,7 @@
 #include "engine/core/world.h"
 #include "engine/input/input.h"
 #include "engine/platform/log.h"
+#include "game/core/game_manager.h"
 
 namespace rw {
 
@@ -17,6 +18,9 @@ void PlayerController::Update() {
     transform().Translate(-transform().right() * kNudge);
 }
 
-void PlayerController::Save() { Log::Info("Player saved by a hazard: Lost()"); }
+void PlayerController::Save() {
+  Log::Info("Player saved by a hazard: Lost()");
+  if (GameManager* game = GameManager::Instance.Get()) game->Lost();
+}
 
 }  // namespace rw

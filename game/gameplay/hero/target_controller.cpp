@@ -16,6 +16,7 @@
 #include "engine/tween/transform_tweens.h"
 #include "engine/tween/tween_manager.h"
 #include "game/core/event_config.h"
+#include "game/core/game_manager.h"
 #include "game/core/level_utils.h"
 
 namespace rw {
@@ -270,8 +271,14 @@ void TargetController::SetTrigger(const char* name) {
   if (Animator* a = anim.Get()) a->SetTrigger(name);
 }
 
-void TargetController::ReportWin(bool direction) { Log::Info("Player finished: Win({})", direction); }
+void TargetController::ReportWin(bool direction) {
+  Log::Info("Player finished: Win({})", direction);
+  if (GameManager* game = GameManager::Instance.Get()) game->Win(direction);
+}
 
-void TargetController::ReportLost(World&) { Log::Info("Player died: Lost()"); }
+void TargetController::ReportLost(World&) {
+  Log::Info("Player died: Lost()");
+  if (GameManager* game = GameManager::Instance.Get()) game->Lost();
+}
 
 }  // namespace rw

@@ -10,6 +10,7 @@
 #include "engine/physics/physics_2d.h"
 #include "engine/physics/rigidbody_2d.h"
 #include "engine/render/camera.h"
+#include "game/core/game_manager.h"
 #include "game/gameplay/hero/target_controller.h"
 #include "game/gameplay/rope/rope.h"
 
@@ -77,6 +78,8 @@ void CutterController::HandleHit(const RaycastHit2D& hit) {
 
 namespace rw {
 
-void CutterController::HideGuide() {}
+void CutterController::HideGuide() {
+  if (GameManager* game = GameManager::Instance.Get()) game->HideGuidePanel();
+}
 
 }  // namespace rw

@@ -13,13 +13,16 @@ namespace {
 
 class EventManagerTest : public testing::Test {
  protected:
-  void SetUp() override { EventManager::ResetInstance(); }
+  static EventManager& Fresh() {
+    EventManager::ResetInstance();
+    return EventManager::Instance();
+  }
   EventCallback Recorder(const void* owner, const std::string& op) {
     return {owner, op, [this, op](const std::vector<EventValue>& args) {
               calls.push_back(op + "/" + std::to_string(args.size()));
             }};
   }
-  EventManager& bus = EventManager::Instance();
+  EventManager& bus = Fresh();
   std::vector<std::string> calls;
   int a = 0, b = 0;
 };

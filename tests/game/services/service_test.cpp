@@ -19,7 +19,8 @@ TEST(Service, DesignEventsAndTokensAreAppendedAsJsonLines) {
   test::TempPrefs prefs;
   auto& analytics = TamzorAnalyticsManager::Instance();
   analytics.ClearRecords();
-  analytics.Start(prefs.folder(), "r7kq2mzx9wpa");
+  analytics.SetLogFolder(prefs.folder());
+  analytics.Init("r7kq2mzx9wpa");
   TamzorAnalyticsManager::DesignEvent(TamzorLogType::TamzorSdk, "Stage", "enter", "3", "");
   analytics.LogAttributionEventToken("q8fn2c");
   std::ifstream in(prefs.folder() / "analytics.jsonl");
@@ -32,7 +33,7 @@ TEST(Service, DesignEventsAndTokensAreAppendedAsJsonLines) {
   std::ifstream raw(prefs.folder() / "analytics.jsonl");
   const std::string all((std::istreambuf_iterator<char>(raw)), {});
   EXPECT_EQ(all.find("r7kq2mzx9wpa"), std::string::npos) << "the app token is never written out";
-  analytics.Start({}, "");
+  analytics.SetLogFolder({});
 }
 
 TEST(Service, RemoteParametersFallBackToTheirDefaults) {

@@ -1,0 +1,102 @@
+#include "app/sim.h"
+
+#include <unistd.h>
+
+#include "engine/assets/assets.h"
+#include "engine/core/world.h"
+#include "engine/input/input_script.h"
+#include "engine/render/camera.h"
+#include "engine/render/offscreen_device.h"
+#include "engine/render/render_system.h"
+#include "engine/scene/scene_manager.h"
+#include "engine/ui/event_system.h"
+#include "game/core/game_manager.h"
+#include "game/services/scripted_ad_backend.h"
+
+namespace rw {
+namespace {
+
+constexpr double kFrame = 1.0 / 60;
+constexpr double kBootLimit = 20;  // game seconds a level may take to load
+
+std::optional<std::string> OutcomeOf(const GameManager* gm) {
+  if (!gm) return std::nullopt;
+  switch (gm->outcome()) {
+    case LevelOutcome::Win: return "win";
+    case LevelOutcome::Lost: return "lost";
+    default: return std::nullopt;
+  }
+}
+
+// Runs frames until the game manager has no load under way.
+void WaitForLevel(World& world) {
+  for (double t = 0; t < kBootLimit; t += kFrame) {
+    world.Frame(kFrame);
+    const GameManager* gm = GameManager::Instance.Get();
+    if (!gm || !gm->loading()) return;
+  }
+  throw std::runtime_error("the level did not finish loading within 20 s");
+}
+
+std::unique_ptr<InputScript> LoadScript(World& world, const std::string& path) {
+  auto script = std::make_unique<InputScript>(InputScript::Load(path));
+  script->SetStartTime(world.time().time);
+  script->SetMapping(
+      [&world](glm::vec2 p) {
+        Camera* camera = world.system<RenderSystem>().mainCamera();
+        return camera ? glm::vec2(camera->WorldToScreenPoint(glm::vec3(p, 0))) : p;
+      },
+      [&world](const std::string& name) { return world.system<EventSystem>().ClickPoint(name); });
+  return script;
+}
+
+}  // namespace
+
+SimResult RunSim(const SimRequest& r) {
+  SessionOptions options = r.session;
+  options.captureLog = true;
+  if (!options.ads) options.ads = std::make_shared<ScriptedAdBackend>();
+  if (options.save.empty())
+    options.save = std::filesystem::temp_directory_path() / ("ropewalk-sim-" + std::to_string(::getpid()));
+  GameSession session(options);
+  World& world = session.world();
+  const bool hasInterface = world.assets().Exists("scenes/Main.json");
+  if (hasInterface) {
+    world.scenes().LoadScene("Main");
+    WaitForLevel(world);
+    if (GameManager* gm = GameManager::Instance.Get(); gm && (!r.level.empty() || !r.scene.empty())) {
+      gm->GoLevel(r.level.empty() ? r.scene : r.level);
+      WaitForLevel(world);
+    }
+  } else {
+    world.scenes().LoadScene(r.scene.empty() ? r.level : r.scene);
+  }
+  const double levelStart = world.time().time;
+  if (!r.input.empty()) world.input().SetSource(LoadScript(world, r.input));
+
+  double decidedAt = -1;
+  const int frames = std::max(1, static_cast<int>(std::lround(r.seconds / kFrame)));
+  std::unique_ptr<RenderDevice> device;
+  for (int i = 0; i < frames; ++i) {
+    if (i == frames - 1 && !r.screenshot.empty()) {
+      device = MakeOffscreenDevice({750, 1334});
+      world.system<RenderSystem>().Attach(device.get());
+    }
+    world.Frame(kFrame);
+    if (r.stopAtOutcome && decidedAt < 0 && OutcomeOf(GameManager::Instance.Get())) decidedAt = world.time().time;
+    if (decidedAt >= 0 && world.time().time - decidedAt >= 1) break;
+  }
+  if (device) {
+    const bool saved = device->SavePng(r.screenshot);
+    world.system<RenderSystem>().Attach(nullptr);
+    if (!saved) throw std::runtime_error("cannot write " + r.screenshot);
+  }
+  SimResult result;
+  result.outcome = OutcomeOf(GameManager::Instance.Get());
+  result.levelTime = world.time().time - levelStart;
+  result.report = session.Report();
+  result.report["outcome"] = result.outcome ? nlohmann::json(*result.outcome) : nlohmann::json(nullptr);
+  return result;
+}
+
+}  // namespace rw

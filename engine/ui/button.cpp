@@ -1,0 +1,17 @@
+#include "engine/ui/button.h"
+
+#include "engine/assets/type_registry.h"
+
+namespace rw {
+
+RW_REGISTER_COMPONENT(Button);
+
+void Button::Methods(MethodTable& m) { m("Press", [this] { Press(); }); }
+
+void Button::OnPointerClick(const PointerEventData&) { Press(); }
+
+void Button::Press() {
+  if (IsInteractable()) onClick.Raise();
+}
+
+}  // namespace rw

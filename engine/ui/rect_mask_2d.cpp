@@ -1,0 +1,9 @@
+#include "engine/ui/rect_mask_2d.h"
+
+#include "engine/assets/type_registry.h"
+
+namespace rw {
+
+RW_REGISTER_COMPONENT(RectMask2D);
+
+}  // namespace rw

@@ -1,0 +1,395 @@
+#include "game/core/game_manager.h"
+
+#include "engine/anim/animator.h"
+#include "engine/assets/codecs.h"
+#include "engine/core/world.h"
+#include "engine/routine/routine_scheduler.h"
+#include "engine/scene/scene_manager.h"
+#include "engine/tween/tween_manager.h"
+#include "engine/ui/button.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "game/audio/sound_manager.h"
+#include "game/core/event_manager.h"
+#include "game/core/game_hooks.h"
+#include "game/core/level_manager.h"
+#include "game/core/res_manager.h"
+#include "game/localization/language_manager.h"
+#include "game/meta/skin_manager.h"
+#include "game/save/save_manager.h"
+#include "game/services/native_ad.h"
+#include "game/services/tamzor_ad_manager.h"
+#include "game/services/tamzor_analytics_manager.h"
+#include "game/services/tamzor_utils.h"
+#include "game/ui/level/ads_loading_panel.h"
+#include "game/ui/level/game_over_panel.h"
+#include "game/ui/level/guide_panel.h"
+#include "game/ui/level/ui_main.h"
+#include "game/ui/level/video_btn.h"
+
+namespace rw {
+
+RW_REGISTER_COMPONENT(GameManager);
+
+namespace {
+
+constexpr const char* kInterstitialId = "SarkonIV";
+constexpr const char* kGameFinishTimes = "GAME_FINISH_TIMES";
+
+void SetShown(const Ref<GameObject>& object, bool shown) {
+  if (GameObject* go = object.Get()) go->SetActive(shown);
+}
+template <class T>
+void SetShown(const Ref<T>& component, bool shown) {
+  if (T* c = component.Get()) c->gameObject().SetActive(shown);
+}
+void ShowNativeAd() {
+  if (auto* ad = NativeAd::Instance.Get()) ad->ShowNativeAd();
+}
+SoundManager* Sound() { return SoundManager::instance.Get(); }
+void ButtonSound() {
+  if (auto* s = Sound()) s->PlayerBtnSound();
+}
+void StopAllSound() {
+  if (auto* s = Sound()) s->StopAllSound();
+}
+template <class I>
+I* Hook(const Ref<GameObject>& object) {
+  return object ? object->GetComponent<I>() : nullptr;
+}
+
+}  // namespace
+
+void GameManager::Fields(FieldVisitor& v) {
+  v("stageText", stageText);
+  v("fadeAnim", fadeAnim);
+  v("winScreen", winScreen);
+  v("lostScreen", lostScreen);
+  v("playerPictureRect", playerPictureRect);
+  v("skinPanel", skinPanel);
+  v("collectPanel", collectPanel);
+  v("modelPanel", modelPanel);
+  v("unlockPanel", unlockPanel);
+  v("treasureRewardPanel", treasureRewardPanel);
+  v("adsLoadingPanel", adsLoadingPanel);
+  v("mainPanel", mainPanel);
+  v("gamePanel", gamePanel);
+  v("helpersObj", helpersObj);
+  v("guidePanel", guidePanel);
+  v("settingPanel", settingPanel);
+  v("StartBtn", StartBtn);
+  v("RestartBtn", RestartBtn);
+  v("lost_RestartBtn", lost_RestartBtn);
+  v("lost_SkipBtn", lost_SkipBtn);
+  v("ContinueBtn", ContinueBtn);
+  v("DebugBtn", DebugBtn);
+  v("debugPanel", debugPanel);
+  v("settingBtn", settingBtn);
+  v("winEffect", winEffect);
+  v("gameOver", gameOver);
+  v("isStart", isStart);
+  v("gameOverDelay", gameOverDelay);
+  v("skipBtnDisplayDelay", skipBtnDisplayDelay);
+}
+
+void GameManager::Methods(MethodTable& m) {
+  m("NextLevel", [this] { NextLevel(); });
+  // The delayed win after the last fire goes out carries no direction; the hero faces right.
+  m("Win", [this] { Win(true); });
+  m("DelayShowWinPanel", [this] { DelayShowWinPanel(); });
+}
+
+void GameManager::Awake() {
+  Instance.Reset(this);
+  TamzorAnalyticsManager::Instance().Init(TamzorUtils::settings().appToken);
+  world().time().targetFrameRate = 60;
+  ResManager::Init(world().assets());
+  LevelManager::Instance().Init(world().assets());
+  SaveManager::Instance().Init();
+  SkinManager::Instance().Init(world().assets());
+  levelsDATA = &LevelManager::Instance();
+
+  if (StartBtn) StartBtn->onClick.Subscribe([this] { OnStartMove(); });
+  if (RestartBtn) RestartBtn->onClick.Subscribe([this] { OnRestartButton(); });
+  if (lost_RestartBtn) lost_RestartBtn->onClick.Subscribe([this] { OnRestart(); });
+  if (settingBtn) settingBtn->onClick.Subscribe([this] { OpenSettingPanel(); });
+  if (lost_SkipBtn) lost_SkipBtn->InitCallback("SkipOutside", [this] { OnSkip(); });
+  if (ContinueBtn) ContinueBtn->onClick.Subscribe([this] { OnNext(); });
+  if (DebugBtn) DebugBtn->onClick.Subscribe([this] { SetShown(debugPanel, true); });
+}
+
+void GameManager::Start() {
+  CloseHelpersObj();
+  NextLevel();
+  isStart = true;
+  SetShown(modelPanel, false);
+  if (mainPanel) mainPanel->EnableSkipBtn();
+}
+
+void GameManager::Update() {
+  EventManager::Instance().Pump();
+  if (!gameOver && skipBtnDisplayTime <= skipBtnDisplayDelay && helpersObj && helpersObj->activeInHierarchy()) {
+    skipBtnDisplayTime += time().deltaTime;
+    if (skipBtnDisplayTime >= skipBtnDisplayDelay && mainPanel) mainPanel->EnableSkipBtn();
+  }
+  if (gameOver) {
+    skipBtnDisplayTime = 0;
+    if (mainPanel) mainPanel->DisableSkipBtn();
+  }
+}
+
+void GameManager::StartLoading(const std::string& scene, bool withInterstitial) {
+  currentScene_ = scene;
+  StartRoutine(LoadLevel(scene, withInterstitial));
+}
+
+Routine GameManager::LoadLevel(std::string scene, bool withInterstitial) {
+  loading_ = true;
+  co_await NextFrame();
+  FadeOut();
+  if (withInterstitial) {
+    TamzorAdManager::Instance().ShowInterstitial(nullptr, kInterstitialId);
+    TamzorAnalyticsManager::DesignEvent(TamzorLogType::TamzorSdk, "Ad", "click", "PlayAgain", "");
+  }
+  co_await WaitForSeconds(0.9);
+  auto load = world().scenes().LoadSceneAsync(scene);
+  load->allowSceneActivation = false;
+  if (levelsDATA->LastLevel() > 3) SaveManager::Instance().SetLoadTimes(SaveManager::Instance().LoadTimes() + 1);
+  StageEvent("enter");
+  while (!load->isDone()) {
+    if (load->progress() >= 0.9f) {
+      SetShown(mainPanel, true);
+      SetShown(gamePanel, true);
+      LevelLoaded();
+      load->allowSceneActivation = true;
+    }
+    co_await NextFrame();
+  }
+  loading_ = false;
+}
+
+void GameManager::LevelLoaded() {
+  FadeIn();
+  gameOver = false;
+  const bool playShown = mainPanel && mainPanel->playBtn && mainPanel->playBtn->gameObject().activeSelf();
+  SetShown(StartBtn, !playShown);
+  SetShown(RestartBtn, !playShown);
+  ShowGuidePanel();
+  if (winScreen) {
+    SetShown(winScreen, false);
+    SetShown(modelPanel, false);
+  }
+  SetShown(lostScreen, false);
+  TamzorAdManager::Instance().HideNative(false);
+  if (stageText)
+    stageText->SetText(LanguageManager::_instance(world()).GetLangeageByKey("txtStage").value_or("") + " " +
+                       std::to_string(levelsDATA->LastLevel()));
+}
+
+void GameManager::FadeIn() {
+  if (!fadeAnim) return;
+  fadeAnim->ResetTrigger("FadeIn");
+  fadeAnim->ResetTrigger("FadeOut");
+  fadeAnim->SetTrigger("FadeIn");
+}
+
+void GameManager::FadeOut() {
+  if (!fadeAnim) return;
+  fadeAnim->ResetTrigger("FadeIn");
+  fadeAnim->ResetTrigger("FadeOut");
+  fadeAnim->SetTrigger("FadeOut");
+}
+
+void GameManager::Win(bool direction) {
+  if (gameOver) return;
+  gameOver = true;
+  if (outcome_ == LevelOutcome::None) outcome_ = LevelOutcome::Win;
+  StageEvent("success");
+  SetShown(winEffect, true);
+  gameOverDir = direction;
+  IUnlockOffer* offer = Hook<IUnlockOffer>(unlockPanel);
+  // Without an offer screen in the scene the win screen follows at once, as it would after a close.
+  if (levelsDATA->LastLevel() % 5 == 0 && !SkinManager::Instance().IsUnlockAll() &&
+      TamzorAdManager::Instance().IsReadyVideo() && offer) {
+    gameOverDelay = 0.1f;
+    offer->Open([self = Ref<GameManager>(this)] {
+      if (self) self->DelayShowWinPanel();
+    });
+  } else {
+    gameOverDelay = 0.5f;
+    DelayShowWinPanel();
+  }
+  RecordGameFinish();
+}
+
+void GameManager::DelayShowWinPanel() {
+  StartRoutine([](GameManager* self) -> Routine {
+    co_await WaitForSecondsRealtime(self->gameOverDelay);
+    self->ShowWinScreen(self->gameOverDir);
+  }(this));
+}
+
+void GameManager::ShowWinScreen(bool direction) {
+  if (!winScreen) return;
+  if (auto* s = Sound()) s->Win();
+  winScreen->SetActive(true);
+  if (auto* panel = winScreen->GetComponent<GameOverPanel>()) panel->RefreshUI();
+  if (mainPanel) mainPanel->EnableBtn();
+  OpenModelPanel();
+  if (auto* preview = Hook<IModelPreview>(modelPanel)) preview->ShowInGameOver(direction ? 1 : -1);
+  if (RectTransform* picture = playerPictureRect.Get()) {
+    picture->SetAnchoredPosition({direction ? -450.f : 450.f, -109.f});
+    Ref<RectTransform> ref(picture);
+    world()
+        .system<TweenManager>()
+        .To<float>(
+            *picture, [ref] { return ref->anchoredPosition().x; },
+            [ref](const float& x) { ref->SetAnchoredPosition({x, ref->anchoredPosition().y}); }, 0.f, 1.f)
+        .SetEase(Ease::Linear);
+  }
+  ShowNativeAd();
+}
+
+void GameManager::Lost() {
+  if (gameOver) return;
+  if (auto* s = Sound()) s->Lose();
+  SetShown(lostScreen, true);
+  ShowNativeAd();
+  gameOver = true;
+  if (outcome_ == LevelOutcome::None) outcome_ = LevelOutcome::Lost;
+  StageEvent("fail");
+  RecordGameFinish();
+}
+
+void GameManager::RecordGameFinish() {
+  TamzorAnalyticsManager::DesignEvent(0, "game_finish", "", "", "");
+  const auto& tokens = TamzorUtils::settings().eventTokens;
+  auto& analytics = TamzorAnalyticsManager::Instance();
+  if (!tokens.empty()) analytics.LogAttributionEventToken(tokens[0]);
+  const int finishes = TamzorUtils::GetInt(kGameFinishTimes, 0);
+  if (finishes == 9 && tokens.size() > 1) analytics.LogAttributionEventToken(tokens[1]);
+  TamzorUtils::SetInt(kGameFinishTimes, finishes + 1);
+  StageEvent("finish");
+}
+
+void GameManager::StageEvent(const std::string& action) {
+  TamzorAnalyticsManager::DesignEvent(TamzorLogType::TamzorSdk, TamzorUtils::UseResortLevel() ? "StageB" : "Stage",
+                                      action, std::to_string(levelsDATA->LastLevel()), "");
+}
+
+void GameManager::OnOutFire() {
+  auto* watch = world().FindObjectOfType<IFireWatch>();
+  if (!watch || watch->CheckAllFireFinished()) Invoke("Win", 0.5f);
+}
+
+void GameManager::OnStartMove() {
+  ButtonSound();
+  if (GameObject* player = world().Find("Player"))
+    if (auto* walker = player->GetComponent<IMoveStarter>()) walker->StartMove();
+  SetShown(StartBtn, false);
+  HideGuidePanel2();
+}
+
+void GameManager::OnRestartButton() {
+  RecordGameFinish();
+  OnRestart();
+}
+
+void GameManager::OnRestart() {
+  ButtonSound();
+  Restart();
+  StageEvent("retry");
+}
+
+void GameManager::Restart() {
+  gameOver = true;
+  StartLoading(currentScene_.empty() ? world().scenes().activeSceneName() : currentScene_, true);
+}
+
+void GameManager::OnNext() {
+  ButtonSound();
+  Invoke("NextLevel", 0.1f);
+  SetShown(winEffect, false);
+}
+
+void GameManager::NextLevel() {
+  StopAllSound();
+  const bool first = TamzorUtils::FirstLoadLevel;
+  TamzorUtils::FirstLoadLevel = false;
+  StartLoading(levelsDATA->NextLevel(), !first);
+  if (isStart && mainPanel) mainPanel->DisableBtn();
+}
+
+void GameManager::NextLevelNoInter() {
+  StopAllSound();
+  StartLoading(levelsDATA->NextLevel(), false);
+  if (isStart && mainPanel) mainPanel->DisableBtn();
+}
+
+void GameManager::GoLevel(const std::string& level) {
+  StopAllSound();
+  StartLoading(level, false);
+}
+
+void GameManager::OnSkip() {
+  if (auto* chest = world().FindObjectOfType<ISkippableChest>()) chest->SkipAddTreasure();
+  StopAllSound();
+  gameOver = true;
+  levelsDATA->SetLastLevel(levelsDATA->LastLevel() + 1);
+  StartLoading(levelsDATA->NextLevel(), false);
+}
+
+void GameManager::OpenMainPanel() {
+  SetShown(mainPanel, true);
+  SetShown(gamePanel, true);
+}
+void GameManager::CloseMainPanel() {
+  SetShown(mainPanel, false);
+  SetShown(gamePanel, false);
+}
+void GameManager::HideMainPanel() { SetShown(mainPanel, false); }
+void GameManager::HideGamePanel() { SetShown(gamePanel, false); }
+
+void GameManager::OpenSkinPanel() {
+  SetShown(skinPanel, true);
+  SetShown(modelPanel, true);
+  if (auto* preview = Hook<IModelPreview>(modelPanel)) preview->ShowInSkinPanel();
+  SetShown(winEffect, false);
+}
+void GameManager::CloseSkinPanel() { SetShown(skinPanel, false); }
+void GameManager::OpenCollectPanel() {
+  SetShown(collectPanel, true);
+  SetShown(winEffect, false);
+}
+void GameManager::CloseCollectPanel() { SetShown(collectPanel, false); }
+void GameManager::OpenModelPanel() { SetShown(modelPanel, true); }
+void GameManager::CloseModePanel() { SetShown(modelPanel, false); }
+void GameManager::OpenUnlockPanel() {
+  if (auto* offer = Hook<IUnlockOffer>(unlockPanel)) offer->Open(nullptr);
+}
+void GameManager::OpenHelpersObj() {
+  SetShown(helpersObj, true);
+  SetShown(StartBtn, true);
+  SetShown(RestartBtn, true);
+}
+void GameManager::CloseHelpersObj() { SetShown(helpersObj, false); }
+void GameManager::OpenAdsLoadingPanel(std::function<void()> handleRewarded, std::function<void()> handleOpened,
+                                      std::function<void()> handleClosed) {
+  if (adsLoadingPanel) adsLoadingPanel->Open(std::move(handleRewarded), std::move(handleOpened), std::move(handleClosed));
+}
+void GameManager::OpenSettingPanel() {
+  SetShown(settingPanel, true);
+  ButtonSound();
+}
+
+void GameManager::ShowGuidePanel() {
+  if (guidePanel && levelsDATA->LastScene() == "level1") guidePanel->ShowGuide();
+}
+void GameManager::HideGuidePanel() {
+  if (guidePanel && levelsDATA->LastScene() == "level1") guidePanel->HideGuide1();
+}
+void GameManager::HideGuidePanel2() {
+  if (guidePanel && levelsDATA->LastScene() == "level1") guidePanel->HideGuide2();
+}
+
+}  // namespace rw

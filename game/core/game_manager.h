@@ -1,0 +1,115 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "engine/core/component.h"
+#include "engine/core/ref.h"
+#include "engine/routine/routine.h"
+
+namespace rw {
+
+class Animator;
+class Button;
+class GameObject;
+class GuidePanel;
+class LevelManager;
+class RectTransform;
+class Text;
+class UIMain;
+class VideoBtn;
+class AdsLoadingPanel;
+
+enum class LevelOutcome { None, Win, Lost };
+
+// The spine of a run: loads each level behind a fade, decides how it ended, opens the win or
+// lose screen, moves on, restarts or skips, and pumps the event bus once a frame.
+class GameManager : public Behaviour {
+ public:
+  static inline Ref<GameManager> Instance;
+
+  Ref<Text> stageText;
+  Ref<Animator> fadeAnim;
+  Ref<GameObject> winScreen, lostScreen;
+  Ref<RectTransform> playerPictureRect;
+  Ref<GameObject> skinPanel, collectPanel, modelPanel, unlockPanel, treasureRewardPanel;
+  Ref<AdsLoadingPanel> adsLoadingPanel;
+  Ref<UIMain> mainPanel;
+  Ref<GameObject> gamePanel, helpersObj;
+  Ref<GuidePanel> guidePanel;
+  Ref<GameObject> settingPanel;
+  Ref<Button> StartBtn, RestartBtn, lost_RestartBtn;
+  Ref<VideoBtn> lost_SkipBtn;
+  Ref<Button> ContinueBtn, DebugBtn;
+  Ref<GameObject> debugPanel;
+  Ref<Button> settingBtn;
+  Ref<GameObject> winEffect;
+
+  LevelManager* levelsDATA = nullptr;
+  bool gameOver = false;
+  bool isStart = false;
+  bool gameOverDir = false;
+  float gameOverDelay = 0.5f;
+  float skipBtnDisplayDelay = 0.5f;
+  float skipBtnDisplayTime = 0;
+
+  void Fields(FieldVisitor& v) override;
+  void Methods(MethodTable& m) override;
+  void Awake() override;
+  void Start() override;
+  void Update() override;
+
+  void Win(bool direction);
+  void Lost();
+  void OnOutFire();
+  void OnStartMove();
+  void OnRestartButton();
+  void OnRestart();
+  void Restart();
+  void OnNext();
+  void NextLevel();
+  void NextLevelNoInter();
+  void GoLevel(const std::string& level);
+  void OnSkip();
+  void FadeIn();
+  void FadeOut();
+  void DelayShowWinPanel();
+
+  void OpenMainPanel();
+  void CloseMainPanel();
+  void HideMainPanel();
+  void HideGamePanel();
+  void OpenSkinPanel();
+  void CloseSkinPanel();
+  void OpenCollectPanel();
+  void CloseCollectPanel();
+  void OpenModelPanel();
+  void CloseModePanel();
+  void OpenUnlockPanel();
+  void OpenHelpersObj();
+  void CloseHelpersObj();
+  void OpenAdsLoadingPanel(std::function<void()> handleRewarded, std::function<void()> handleOpened,
+                           std::function<void()> handleClosed);
+  void OpenSettingPanel();
+  void ShowGuidePanel();
+  void HideGuidePanel();
+  void HideGuidePanel2();
+
+  // The first outcome decided in this run's current level, for the sim's report.
+  LevelOutcome outcome() const { return outcome_; }
+  // True while a level load is under way (fade, background load, activation).
+  bool loading() const { return loading_; }
+
+ private:
+  Routine LoadLevel(std::string scene, bool withInterstitial);
+  void LevelLoaded();
+  void ShowWinScreen(bool direction);
+  void RecordGameFinish();
+  void StageEvent(const std::string& action);
+  void StartLoading(const std::string& scene, bool withInterstitial);
+
+  LevelOutcome outcome_ = LevelOutcome::None;
+  std::string currentScene_;
+  bool loading_ = false;
+};
+
+}  // namespace rw

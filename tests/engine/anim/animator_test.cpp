@@ -1,0 +1,215 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "engine/anim/animation.h"
+#include "engine/anim/animation_clip.h"
+#include "engine/anim/animator.h"
+#include "engine/anim/animator_controller.h"
+#include "engine/assets/asset_error.h"
+#include "engine/assets/assets.h"
+#include "engine/core/world.h"
+
+namespace rw::test {
+namespace {
+
+std::vector<std::string>& Journal() {
+  static std::vector<std::string> journal;
+  return journal;
+}
+
+struct JournalBehaviour : StateMachineBehaviour {
+  void OnStateEnter(Animator&, const AnimatorStateInfo& s) override { Journal().push_back("behaviour enter " + s.name); }
+  void OnStateExit(Animator&, const AnimatorStateInfo& s) override { Journal().push_back("behaviour exit " + s.name); }
+};
+RW_REGISTER_STATE_BEHAVIOUR(JournalBehaviour);
+
+struct StateProbe : Component, IAnimatorStateListener {
+  void OnAnimatorStateEnter(Animator&, const AnimatorStateInfo& s) override { Journal().push_back("enter " + s.name); }
+  void OnAnimatorStateExit(Animator&, const AnimatorStateInfo& s) override { Journal().push_back("exit " + s.name); }
+  void Methods(MethodTable& m) override { m("Ping", [this] { ++pings; }); }
+  int pings = 0;
+};
+
+AnimatorTransition To(std::string from, std::string to, std::vector<AnimatorCondition> conditions) {
+  AnimatorTransition t;
+  t.from = std::move(from);
+  t.to = std::move(to);
+  t.conditions = std::move(conditions);
+  return t;
+}
+
+std::shared_ptr<AnimatorController> Controller(std::vector<AnimatorParameter> params, std::vector<std::string> states) {
+  auto c = std::make_shared<AnimatorController>();
+  c->parameters = std::move(params);
+  for (auto& s : states) c->states.push_back({s, nullptr, 1, {}});
+  c->defaultState = c->states.front().name;
+  return c;
+}
+
+struct AnimFixture {
+  AnimFixture() : world({RW_DATA_DIR}) {
+    Journal().clear();
+    object = &world.CreateObject("Hero");
+    probe = &object->AddComponent<StateProbe>();
+    animator = &object->AddComponent<Animator>();
+  }
+  std::string State() const { return animator->GetCurrentAnimatorStateInfo().name; }
+  void Run(int frames) {
+    for (int i = 0; i < frames; ++i) world.Frame(1.0 / 60);
+  }
+  World world;
+  GameObject* object;
+  StateProbe* probe;
+  Animator* animator;
+};
+
+TEST(Animator, ATriggerFiresOneTransitionOnce) {
+  AnimFixture f;
+  auto c = Controller({{"Go", AnimatorParameterType::Trigger}}, {"A", "B"});
+  c->transitions = {To("A", "B", {{"Go"}}), To("B", "A", {{"Go"}})};
+  f.animator->controller = c;
+  f.Run(1);
+  EXPECT_EQ(f.State(), "A");
+  f.animator->SetTrigger("Go");
+  f.Run(5);
+  EXPECT_EQ(f.State(), "B");  // used up by A->B, so B->A does not follow
+  EXPECT_EQ(std::count(Journal().begin(), Journal().end(), "enter B"), 1);
+  f.animator->SetTrigger("Go");
+  f.animator->ResetTrigger("Go");
+  f.Run(3);
+  EXPECT_EQ(f.State(), "B");
+}
+
+TEST(Animator, ABoolHoldsAStateWhileSet) {
+  AnimFixture f;
+  auto c = Controller({{"Move", AnimatorParameterType::Bool}}, {"Idle", "Run"});
+  c->transitions = {To("Idle", "Run", {{"Move", ConditionMode::If}}), To("Run", "Idle", {{"Move", ConditionMode::IfNot}})};
+  f.animator->controller = c;
+  f.animator->SetBool("Move", true);
+  for (int i = 0; i < 30; ++i) {
+    f.Run(1);
+    EXPECT_EQ(f.State(), "Run");
+  }
+  EXPECT_TRUE(f.animator->GetBool("Move"));
+  f.animator->SetBool("Move", false);
+  f.Run(1);
+  EXPECT_EQ(f.State(), "Idle");
+}
+
+TEST(Animator, AnIntegerPicksOneOfFiveStates) {
+  AnimFixture f;
+  auto c = Controller({{"Special", AnimatorParameterType::Int}}, {"None", "S1", "S2", "S3", "S4", "S5"});
+  for (int k = 1; k <= 5; ++k)
+    c->anyStateTransitions.push_back(To("", "S" + std::to_string(k), {{"Special", ConditionMode::Equals, float(k)}}));
+  c->anyStateTransitions.push_back(To("", "None", {{"Special", ConditionMode::Less, 1}}));
+  f.animator->controller = c;
+  for (int k : {3, 1, 5, 2, 4, 0}) {
+    f.animator->SetInteger("Special", k);
+    f.Run(2);
+    EXPECT_EQ(f.State(), k == 0 ? "None" : "S" + std::to_string(k));
+    EXPECT_EQ(f.animator->GetInteger("Special"), k);
+  }
+}
+
+TEST(Animator, LeaveThenEnterCallbacksArriveInOrder) {
+  AnimFixture f;
+  auto c = Controller({{"Jump", AnimatorParameterType::Trigger}, {"Land", AnimatorParameterType::Trigger}},
+                      {"Run", "Jump", "Land"});
+  c->states[1].behaviours = {"JournalBehaviour"};
+  c->transitions = {To("Run", "Jump", {{"Jump"}}), To("Jump", "Land", {{"Land"}})};
+  f.animator->controller = c;
+  f.Run(1);
+  f.animator->SetTrigger("Jump");
+  f.Run(1);
+  f.animator->SetTrigger("Land");
+  f.Run(1);
+  const std::vector<std::string> want = {"enter Run",       "exit Run",       "behaviour enter Jump", "enter Jump",
+                                         "behaviour exit Jump", "exit Jump", "enter Land"};
+  EXPECT_EQ(Journal(), want);
+}
+
+TEST(Animator, ExitTimeWaitsForTheClip) {
+  AnimFixture f;
+  auto clip = std::make_shared<AnimationClip>();
+  clip->length = 0.5f;
+  auto c = Controller({}, {"Intro", "Loop"});
+  c->states[0].clip = clip;
+  AnimatorTransition t = To("Intro", "Loop", {});
+  t.hasExitTime = true;
+  c->transitions = {t};
+  f.animator->controller = c;
+  f.Run(25);  // 0.42 s
+  EXPECT_EQ(f.State(), "Intro");
+  f.Run(8);
+  EXPECT_EQ(f.State(), "Loop");
+}
+
+TEST(AnimationClipPlayback, AnEventCallsTheNamedMethodOncePerPass) {
+  for (bool loop : {true, false}) {
+    AnimFixture f;
+    auto clip = std::make_shared<AnimationClip>();
+    clip->length = 0.5f;
+    clip->loop = loop;
+    clip->events = {{0.25f, "Ping"}};
+    auto& animation = f.object->AddComponent<Animation>();
+    animation.clip = clip;
+    animation.Play();
+    f.Run(60);  // one second: two passes of a looping clip
+    EXPECT_EQ(f.probe->pings, loop ? 2 : 1) << loop;
+    EXPECT_EQ(animation.isPlaying(), loop);
+  }
+}
+
+TEST(AnimationClipPlayback, CurvesMoveChildrenAndSwitchThemOff) {
+  AnimFixture f;
+  GameObject& arm = f.world.CreateObject("Arm", &f.world.CreateObject("Body", &f.object->transform()).transform());
+  auto clip = std::make_shared<AnimationClip>();
+  clip->length = 1;
+  clip->curves = {{"Body/Arm", "localPosition.x", {{0, 0}, {1, 2}}},
+                  {"Body/Arm", "localEulerAngles.z", {{0, 0}, {1, 90}}},
+                  {"Body/Arm", "m_IsActive", {{0, 1}, {0.75f, 0}}, CurveInterpolation::Constant}};
+  auto& animation = f.object->AddComponent<Animation>();
+  animation.clip = clip;
+  animation.Play();
+  f.Run(30);
+  EXPECT_NEAR(arm.transform().localPosition().x, 1, 0.02f);
+  EXPECT_NEAR(arm.transform().localEulerAngles().z, 45, 1);
+  EXPECT_TRUE(arm.activeSelf());
+  f.Run(20);
+  EXPECT_FALSE(arm.activeSelf());
+}
+
+TEST(AnimatorController, BadNamesAreLoadErrorsThatSayWhere) {
+  const auto dir = std::filesystem::temp_directory_path() / "rw_anim_test";
+  std::filesystem::create_directories(dir);
+  struct Case {
+    const char* json;
+    const char* where;
+  } cases[] = {
+      {R"({"states": [{"name": "A"}], "transitions": [{"from": "A", "to": "Nowhere"}]})", "/transitions/0/to"},
+      {R"({"states": [{"name": "A"}], "transitions": [{"from": "A", "to": "A", "conditions": [{"parameter": "X"}]}]})",
+       "/transitions/0/conditions/0/parameter"},
+      {R"({"states": [{"name": "A", "behaviours": ["NoSuchBehaviour"]}]})", "/states/0/behaviours/0"},
+      {R"({"parameters": [{"name": "N", "type": "Int"}], "states": [{"name": "A"}],
+           "anyStateTransitions": [{"to": "A", "conditions": [{"parameter": "N", "mode": "If"}]}]})",
+       "/anyStateTransitions/0/conditions/0/mode"},
+  };
+  for (const Case& c : cases) {
+    std::ofstream(dir / "bad.json") << c.json;
+    World world({dir});
+    try {
+      world.assets().Load<AnimatorController>("bad");
+      ADD_FAILURE() << "loaded " << c.json;
+    } catch (const AssetError& e) {
+      EXPECT_NE(std::string(e.what()).find(c.where), std::string::npos) << e.what();
+    }
+  }
+  std::filesystem::remove_all(dir);
+}
+
+}  // namespace
+}  // namespace rw::test

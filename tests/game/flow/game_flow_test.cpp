@@ -1,0 +1,150 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+
+#include "app/sim.h"
+#include "engine/assets/codecs.h"
+#include "engine/core/world.h"
+#include "engine/prefs/player_prefs.h"
+#include "engine/prefs/preference_store.h"
+#include "game/core/game_hooks.h"
+#include "game/core/game_manager.h"
+#include "game/services/scripted_ad_backend.h"
+
+namespace rw {
+namespace {
+
+// A stand-in hero: once started it wins or loses after a while, as the walk would.
+class ScriptedWalker : public Behaviour, public IMoveStarter {
+ public:
+  std::string outcome = "win";
+  std::string then;  // a second, later outcome that must not count
+  float seconds = 1;
+  void Fields(FieldVisitor& v) override {
+    v("outcome", outcome);
+    v("then", then);
+    v("seconds", seconds);
+  }
+  void Methods(MethodTable& m) override {
+    m("Decide", [this] {
+      Decide(outcome);
+      if (!then.empty()) Invoke("DecideAgain", 0.2f);
+    });
+    m("DecideAgain", [this] { Decide(then); });
+  }
+  void Decide(const std::string& what) {
+    if (auto* gm = GameManager::Instance.Get()) what == "win" ? gm->Win(transform().position().x >= 0) : gm->Lost();
+  }
+  void StartMove() override { Invoke("Decide", seconds); }
+};
+RW_REGISTER_COMPONENT(ScriptedWalker);
+
+// Play, then start the hero's walk.
+constexpr const char* kStart = R"([{"t": 0.5, "click": "PlayBtn"}, {"t": 1.0, "click": "StartBtn"}])";
+
+class GameFlowTest : public testing::Test {
+ protected:
+  GameFlowTest() : save(std::filesystem::temp_directory_path() / ("rw_flow_" + std::string(Name()))) {
+    std::filesystem::remove_all(save);
+  }
+  ~GameFlowTest() override { std::filesystem::remove_all(save); }
+  static const char* Name() { return testing::UnitTest::GetInstance()->current_test_info()->name(); }
+
+  SimResult Run(const std::string& scene, double seconds = 6, std::shared_ptr<ScriptedAdBackend> ads = nullptr,
+                const std::string& script = kStart) {
+    SimRequest r;
+    r.session.data = RW_DATA_DIR;
+    r.session.save = save;
+    r.session.ads = ads ? ads : std::make_shared<ScriptedAdBackend>();
+    r.scene = RW_TEST_DATA_DIR "/game/flow/" + scene + ".json";
+    r.input = (save.parent_path() / (std::string("rw_flow_script_") + Name() + ".json")).string();
+    std::ofstream(r.input) << script;
+    r.seconds = seconds;
+    return RunSim(r);
+  }
+  void Store(const std::string& key, int value) {
+    PreferenceStore store(save);
+    store.SetInt(key, value);
+  }
+  static std::vector<std::string> Stage(const nlohmann::json& report) {
+    std::vector<std::string> out;
+    for (const auto& e : report["events"])
+      if (e["sort"] == "Stage") out.push_back(e["type"].get<std::string>() + " " + e["position"].get<std::string>());
+    return out;
+  }
+  std::filesystem::path save;
+};
+
+TEST_F(GameFlowTest, AWinOpensTheWinScreenAndAdvancesTheLevel) {
+  Store("LastLevel", 6);
+  const SimResult r = Run("walk");
+  ASSERT_EQ(r.outcome, "win") << r.report["log"].dump(1);
+  EXPECT_EQ(r.report["prefs"]["LastLevel"], 7);
+  const auto stage = Stage(r.report);
+  EXPECT_NE(std::find(stage.begin(), stage.end(), "success 6"), stage.end()) << nlohmann::json(stage).dump();
+  EXPECT_NE(std::find(stage.begin(), stage.end(), "finish 6"), stage.end());
+  bool winShown = false;
+  for (const auto& o : r.report["objects"])
+    if (o["path"] == "Interface/Canvas/WinScreen") winShown = o["active"];
+  EXPECT_TRUE(winShown);
+}
+
+TEST_F(GameFlowTest, SavesCarryOverToTheNextRun) {
+  Store("LastLevel", 2);
+  ASSERT_EQ(Run("walk").outcome, "win");
+  const SimResult second = Run("fall");
+  EXPECT_EQ(second.outcome, "lost");
+  EXPECT_EQ(second.report["prefs"]["LastLevel"], 3) << "a loss keeps the advanced level";
+  EXPECT_EQ(second.report["prefs"]["GAME_FINISH_TIMES"], 2);
+}
+
+TEST_F(GameFlowTest, FirstLoadOfARunRequestsNoInterstitial) {
+  auto ads = std::make_shared<ScriptedAdBackend>();
+  Store("LastLevel", 4);
+  const SimResult r = Run("fall", 4, ads);
+  EXPECT_EQ(r.outcome, "lost");
+  EXPECT_TRUE(ads->interstitials.empty()) << "the first level load and the level jump come without one";
+  EXPECT_EQ(r.report["prefs"]["Level_load_times"], 2) << "both loads happened from level 4 on";
+}
+
+TEST_F(GameFlowTest, TheFirstOutcomeStands) {
+  const auto scene = std::filesystem::temp_directory_path() / "rw_flow_twice.json";
+  std::ofstream(scene) << R"({ "objects": [ { "name": "Main Camera", "tag": "MainCamera", "components": [ { "type": "Camera" } ] },
+    { "name": "Player", "tag": "Player", "components": [ { "type": "ScriptedWalker", "outcome": "win", "then": "lost" } ] } ] })";
+  SimRequest r;
+  r.session.data = RW_DATA_DIR;
+  r.session.save = save;
+  r.session.ads = std::make_shared<ScriptedAdBackend>();
+  r.scene = scene.string();
+  r.input = (save.parent_path() / "rw_flow_twice_script.json").string();
+  std::ofstream(r.input) << kStart;
+  r.seconds = 5;
+  const SimResult result = RunSim(r);
+  EXPECT_EQ(result.outcome, "win");
+  const auto stage = Stage(result.report);
+  EXPECT_EQ(std::count_if(stage.begin(), stage.end(), [](auto& s) { return s.starts_with("fail"); }), 0);
+  EXPECT_EQ(std::count_if(stage.begin(), stage.end(), [](auto& s) { return s.starts_with("finish"); }), 1);
+}
+
+TEST_F(GameFlowTest, ContinueAfterAWinRequestsAnInterstitial) {
+  auto ads = std::make_shared<ScriptedAdBackend>();
+  Store("LastLevel", 2);
+  Run("walk", 7, ads, R"([{"t": 0.5, "click": "PlayBtn"}, {"t": 1.0, "click": "StartBtn"},
+                          {"t": 4.0, "click": "ContinueBtn"}])");
+  EXPECT_EQ(ads->interstitials, (std::vector<std::string>{"SarkonIV"}));
+}
+
+TEST_F(GameFlowTest, SkipAdvancesByOneWithoutAnInterstitial) {
+  auto ads = std::make_shared<ScriptedAdBackend>();
+  Store("LastLevel", 3);
+  const SimResult r = Run("fall", 6, ads, R"([{"t": 0.5, "click": "PlayBtn"}, {"t": 1.0, "click": "StartBtn"},
+                                              {"t": 3.0, "click": "Interface/Canvas/LostScreen/Card/SkipBtn"}])");
+  EXPECT_EQ(r.outcome, "lost");
+  EXPECT_EQ(ads->videos, (std::vector<std::string>{"SkipOutside"}));
+  EXPECT_TRUE(ads->interstitials.empty());
+  EXPECT_EQ(r.report["prefs"]["LastLevel"], 4);
+}
+
+}  // namespace
+}  // namespace rw
