@@ -65,7 +65,7 @@ SimResult RunSim(const SimRequest& r) {
   if (hasInterface) {
     world.scenes().LoadScene("Main");
     WaitForLevel(world);
-    if (GameManager* gm = GameManager::Instance.Get(); gm && (!r.level.empty() || !r.scene.empty())) {
+    if (GameManager* gm = GameManager::Instance.Get(); gm && gm->enabled() && (!r.level.empty() || !r.scene.empty())) {
       gm->GoLevel(r.level.empty() ? r.scene : r.level);
       WaitForLevel(world);
     }

@@ -184,13 +184,7 @@ namespace {
 
 // Winning every fifth level with a locked skin and a ready video offers the skin first.
 TEST(GameStart, LevelFiveOffersASkinBeforeTheWinScreen) {
-  const auto data = std::filesystem::temp_directory_path() / "rw_offer_data";
-  std::filesystem::remove_all(data);
-  std::filesystem::copy(RW_DATA_DIR, data, std::filesystem::copy_options::recursive);
-  std::filesystem::create_directories(data / "ScriptableObject/Skin");
-  for (const char* id : {"1", "2"})
-    std::ofstream(data / "ScriptableObject/Skin" / (std::string(id) + "_test.json"))
-        << R"({"Id": ")" << id << R"(", "index": )" << id << "}";
+  const std::filesystem::path data = RW_DATA_DIR;  // its skins beyond "1" start locked
   const auto save = std::filesystem::temp_directory_path() / "rw_offer_save";
   std::filesystem::remove_all(save);
   PreferenceStore(save).SetInt("LastLevel", 5);
@@ -213,7 +207,6 @@ TEST(GameStart, LevelFiveOffersASkinBeforeTheWinScreen) {
   // The walk wins 1 s after the start press at 1 s: the offer is up, the win screen waits for it.
   EXPECT_EQ(shownAt(3), std::pair(true, false));
   EXPECT_EQ(shownAt(4), std::pair(false, true)) << "closing the offer opens the win screen 0.1 s later";
-  std::filesystem::remove_all(data);
   std::filesystem::remove_all(save);
 }
 
