@@ -8,6 +8,7 @@
 #include "engine/scene/scene_manager.h"
 #include "engine/tween/tween_manager.h"
 #include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/audio/sound_manager.h"
@@ -246,6 +247,9 @@ void GameManager::ShowWinScreen(bool direction) {
   OpenModelPanel();
   if (auto* preview = Hook<IModelPreview>(modelPanel)) preview->ShowInGameOver(direction ? 1 : -1);
   if (RectTransform* picture = playerPictureRect.Get()) {
+    // The hero on the win screen wears the skin the player chose.
+    const SkinData* skin = SkinManager::Instance().GetCurrentSkinData();
+    if (auto* image = picture->GetComponent<Image>(); image && skin && skin->info->BigIcon) image->sprite = skin->info->BigIcon;
     picture->SetAnchoredPosition({direction ? -450.f : 450.f, -109.f});
     Ref<RectTransform> ref(picture);
     world()
