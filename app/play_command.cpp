@@ -5,6 +5,7 @@
 
 #include "app/commands.h"
 #include "app/game_session.h"
+#include "app/headless_demo.h"
 #include "engine/core/world.h"
 #include "engine/platform/platform.h"
 #include "engine/platform/window.h"
@@ -22,18 +23,28 @@ struct PlayOptions {
 
 int Play(PlayOptions o) {
   o.session.seedFromClock = true;
+  std::unique_ptr<rw::Window> window;
+  if (!o.headless) {
+    try {
+      window = std::make_unique<rw::Window>();
+    } catch (const std::exception& e) {
+      const auto shots = std::filesystem::temp_directory_path() / "ropewalk-demo";
+      std::cout << "No display available (" << e.what() << "): playing the levels headless instead.\n"
+                << "Screenshots of the win screens go to " << shots.string() << std::endl;
+      return rw::RunHeadlessDemo(o.session.data, shots) == 0 ? 0 : 1;
+    }
+  }
   rw::GameSession session(o.session);
   rw::World& world = session.world();
   world.scenes().LoadScene(o.scene);
-  if (o.headless) {
+  if (!window) {
     session.RunHeadless(o.seconds > 0 ? o.seconds : 1e9);
     return 0;
   }
-  rw::Window window;
-  world.system<rw::RenderSystem>().Attach(&window.device());
+  world.system<rw::RenderSystem>().Attach(&window->device());
   using Clock = std::chrono::steady_clock;
   auto last = Clock::now();
-  while (window.PumpEvents(world.input()) && !rw::Platform::quitRequested()) {
+  while (window->PumpEvents(world.input()) && !rw::Platform::quitRequested()) {
     const auto now = Clock::now();
     // A stall (a dragged window, a breakpoint) must not turn into one huge step.
     const double dt = std::min(std::chrono::duration<double>(now - last).count(), 0.1);

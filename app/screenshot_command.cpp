@@ -18,6 +18,7 @@ struct ScreenshotOptions {
   std::string level;
   std::string input;
   std::string save;
+  std::string lang;
   double at = 0;
   std::string out;
   std::string data = "data";
@@ -33,6 +34,7 @@ int TakeLevelScreenshot(const ScreenshotOptions& o) {
   r.session.data = o.data;
   r.session.save = o.save;
   r.session.seed = o.seed;
+  r.session.lang = o.lang;
   r.level = o.level;
   r.input = o.input;
   r.seconds = o.at;
@@ -72,6 +74,7 @@ void AddScreenshotCommand(CLI::App& app) {
   scene->excludes(level);
   cmd->add_option("--input", options->input, "input script for --level (JSON)");
   cmd->add_option("--save", options->save, "save folder for --level (default: a fresh temporary one)");
+  cmd->add_option("--lang", options->lang, "en or zh, for --level")->check(CLI::IsMember({"en", "zh"}));
   cmd->add_option("--at", options->at, "game time in seconds")->check(CLI::NonNegativeNumber);
   cmd->add_option("--out", options->out, "PNG file to write")->required();
   cmd->add_option("--data", options->data, "the data folder");

@@ -17,7 +17,8 @@ namespace rw {
 namespace {
 
 constexpr double kFrame = 1.0 / 60;
-constexpr double kBootLimit = 20;  // game seconds a level may take to load
+constexpr double kBootLimit = 20;    // game seconds a level may take to load
+constexpr double kAfterOutcome = 2;  // the win screen has opened and filled its bar by then
 
 std::optional<std::string> OutcomeOf(const GameManager* gm) {
   if (!gm) return std::nullopt;
@@ -64,7 +65,7 @@ SimResult RunSim(const SimRequest& r) {
   if (hasInterface) {
     world.scenes().LoadScene("Main");
     WaitForLevel(world);
-    if (GameManager* gm = GameManager::Instance.Get(); gm && (!r.level.empty() || !r.scene.empty())) {
+    if (GameManager* gm = GameManager::Instance.Get(); gm && gm->enabled() && (!r.level.empty() || !r.scene.empty())) {
       gm->GoLevel(r.level.empty() ? r.scene : r.level);
       WaitForLevel(world);
     }
@@ -78,13 +79,15 @@ SimResult RunSim(const SimRequest& r) {
   const int frames = std::max(1, static_cast<int>(std::lround(r.seconds / kFrame)));
   std::unique_ptr<RenderDevice> device;
   for (int i = 0; i < frames; ++i) {
-    if (i == frames - 1 && !r.screenshot.empty()) {
+    // After an outcome the run goes on long enough for its screen to open.
+    const bool last = i == frames - 1 || (decidedAt >= 0 && world.time().time + kFrame - decidedAt >= kAfterOutcome);
+    if (last && !r.screenshot.empty()) {
       device = MakeOffscreenDevice({750, 1334});
       world.system<RenderSystem>().Attach(device.get());
     }
     world.Frame(kFrame);
     if (r.stopAtOutcome && decidedAt < 0 && OutcomeOf(GameManager::Instance.Get())) decidedAt = world.time().time;
-    if (decidedAt >= 0 && world.time().time - decidedAt >= 1) break;
+    if (last) break;
   }
   if (device) {
     const bool saved = device->SavePng(r.screenshot);

@@ -16,7 +16,7 @@ struct SimRequest {
   std::string scene;  // a scene file from anywhere, played as the level
   std::string input;  // input script; its times count from the level's load
   double seconds = 10;
-  bool stopAtOutcome = false;  // end the run once the level is won or lost (plus a second)
+  bool stopAtOutcome = false;  // end the run 2 s after the level is won or lost
   std::string screenshot;      // when set, the last frame is drawn headless into this PNG
 };
 

@@ -3,11 +3,20 @@
 #include "engine/assets/type_registry.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
+#include "engine/platform/log.h"
 #include "engine/routine/routine_scheduler.h"
 
 namespace rw {
 
 Component::~Component() = default;
+
+void Component::Run(void (Component::*hook)(), const char* hookName) {
+  try {
+    (this->*hook)();
+  } catch (const std::exception& e) {
+    Log::Error("{} on {}: {}: {}", typeName().empty() ? "component" : typeName(), name(), hookName, e.what());
+  }
+}
 
 Transform& Component::transform() const { return gameObject_->transform(); }
 World& Component::world() const { return gameObject_->world(); }
@@ -47,11 +56,11 @@ void Behaviour::SetEnabled(bool enabled) {
   if (!go.activeInHierarchy() || IsDestroying()) return;
   if (enabled && !enabledCalled_) {
     enabledCalled_ = true;
-    OnEnable();
+    Run(&Component::OnEnable, "OnEnable");
     world().QueueStart(*this);
   } else if (!enabled && enabledCalled_) {
     enabledCalled_ = false;
-    OnDisable();
+    Run(&Component::OnDisable, "OnDisable");
   }
 }
 

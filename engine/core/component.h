@@ -62,6 +62,10 @@ class Component : public Object {
   std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
   bool CompareTag(std::string_view tag) const;
 
+  // Runs one of this component's hooks; an exception it throws is logged with the component's
+  // name and stops only that call, as the original runtime does.
+  void Run(void (Component::*hook)(), const char* hookName);
+
   // Lifecycle.
   virtual void Awake() {}
   virtual void OnEnable() {}

@@ -20,11 +20,11 @@ Component& GameObject::Attach(std::unique_ptr<Component> component) {
   world_->Register(c);
   if (activeInHierarchy_) {
     c.awoken_ = true;
-    c.Awake();
+    c.Run(&Component::Awake, "Awake");
     // Awake may have deactivated or destroyed us.
     if (activeInHierarchy_ && c.enabled() && !c.IsDestroying() && !c.enabledCalled_) {
       c.enabledCalled_ = true;
-      c.OnEnable();
+      c.Run(&Component::OnEnable, "OnEnable");
       world_->QueueStart(c);
     }
   }
@@ -51,17 +51,17 @@ void GameObject::RefreshActive(bool notify) {
         if (now) {
           if (!c.awoken_) {
             c.awoken_ = true;
-            c.Awake();
+            c.Run(&Component::Awake, "Awake");
           }
           if (activeInHierarchy_ && c.enabled() && !c.enabledCalled_) {
             c.enabledCalled_ = true;
-            c.OnEnable();
+            c.Run(&Component::OnEnable, "OnEnable");
             world_->QueueStart(c);
           }
         } else {
           if (c.enabledCalled_) {
             c.enabledCalled_ = false;
-            c.OnDisable();
+            c.Run(&Component::OnDisable, "OnDisable");
           }
           world_->routines().StopAll(c);
         }

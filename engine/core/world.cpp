@@ -85,7 +85,7 @@ void World::FixedStep() {
   FlushStarts();
   const size_t count = components_.size();
   for (size_t i = 0; i < count; ++i)
-    if (Component* c = components_[i]; c && c->started_ && c->isActiveAndEnabled()) c->FixedUpdate();
+    if (Component* c = components_[i]; c && c->started_ && c->isActiveAndEnabled()) c->Run(&Component::FixedUpdate, "FixedUpdate");
   routines_->ResumeFixed();
   if (physics_) {
     physics_->Simulate(time_.fixedDeltaTime);
@@ -101,7 +101,7 @@ void World::FlushStarts() {
     Component* c = startQueue_[i].Get();
     if (!c || c->started_ || !c->isActiveAndEnabled()) continue;
     c->started_ = true;
-    c->Start();
+    c->Run(&Component::Start, "Start");
   }
   startQueue_.clear();
 }
@@ -109,13 +109,13 @@ void World::FlushStarts() {
 void World::CallUpdate() {
   const size_t count = components_.size();
   for (size_t i = 0; i < count; ++i)
-    if (Component* c = components_[i]; c && c->started_ && c->isActiveAndEnabled()) c->Update();
+    if (Component* c = components_[i]; c && c->started_ && c->isActiveAndEnabled()) c->Run(&Component::Update, "Update");
 }
 
 void World::CallLateUpdate() {
   const size_t count = components_.size();
   for (size_t i = 0; i < count; ++i)
-    if (Component* c = components_[i]; c && c->started_ && c->isActiveAndEnabled()) c->LateUpdate();
+    if (Component* c = components_[i]; c && c->started_ && c->isActiveAndEnabled()) c->Run(&Component::LateUpdate, "LateUpdate");
 }
 
 void World::ScheduleInvoke(Component& target, std::string method, float delay) {
@@ -216,9 +216,9 @@ void World::DestroyNow(Component& component) {
   GameObject& go = component.gameObject();
   if (component.enabledCalled_) {
     component.enabledCalled_ = false;
-    component.OnDisable();
+    component.Run(&Component::OnDisable, "OnDisable");
   }
-  if (component.awoken_) component.OnDestroy();
+  if (component.awoken_) component.Run(&Component::OnDestroy, "OnDestroy");
   routines_->StopAll(component);
   CancelInvokes(component);
   std::replace(components_.begin(), components_.end(), &component, static_cast<Component*>(nullptr));
@@ -235,11 +235,11 @@ void World::DestroyNow(GameObject& object) {
   for (auto& c : object.components_) {
     if (c->enabledCalled_) {
       c->enabledCalled_ = false;
-      c->OnDisable();
+      c->Run(&Component::OnDisable, "OnDisable");
     }
   }
   for (auto& c : object.components_) {
-    if (c->awoken_) c->OnDestroy();
+    if (c->awoken_) c->Run(&Component::OnDestroy, "OnDestroy");
     routines_->StopAll(*c);
     CancelInvokes(*c);
   }

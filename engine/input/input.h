@@ -8,7 +8,7 @@ namespace rw {
 
 struct Time;
 
-enum class Key { Escape, Space, Return, Backspace, Left, Right, Up, Down, F1, F11, R, S, M, D, kCount };
+enum class Key { Escape, Space, Return, Backspace, Left, Right, Up, Down, F1, F11, R, S, M, D, A, kCount };
 
 // One thing that happened to the pointer or the keyboard; positions are screen pixels, y down.
 struct InputEvent {

@@ -29,6 +29,7 @@ bool MapKey(SDL_Keycode code, Key& key) {
     case SDLK_s: key = Key::S; return true;
     case SDLK_m: key = Key::M; return true;
     case SDLK_d: key = Key::D; return true;
+    case SDLK_a: key = Key::A; return true;
     default: return false;
   }
 }

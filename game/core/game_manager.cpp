@@ -3,10 +3,12 @@
 #include "engine/anim/animator.h"
 #include "engine/assets/codecs.h"
 #include "engine/core/world.h"
+#include "engine/platform/log.h"
 #include "engine/routine/routine_scheduler.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/tween/tween_manager.h"
 #include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/audio/sound_manager.h"
@@ -103,10 +105,17 @@ void GameManager::Awake() {
   Instance.Reset(this);
   TamzorAnalyticsManager::Instance().Init(TamzorUtils::settings().appToken);
   world().time().targetFrameRate = 60;
-  ResManager::Init(world().assets());
-  LevelManager::Instance().Init(world().assets());
-  SaveManager::Instance().Init();
-  SkinManager::Instance().Init(world().assets());
+  try {
+    ResManager::Init(world().assets());
+    LevelManager::Instance().Init(world().assets());
+    SaveManager::Instance().Init();
+    SkinManager::Instance().Init(world().assets());
+  } catch (const std::exception& e) {
+    // Broken configuration: the run cannot start, and nothing more is written.
+    Log::Error("{}", e.what());
+    SetEnabled(false);
+    return;
+  }
   levelsDATA = &LevelManager::Instance();
 
   if (StartBtn) StartBtn->onClick.Subscribe([this] { OnStartMove(); });
@@ -238,6 +247,9 @@ void GameManager::ShowWinScreen(bool direction) {
   OpenModelPanel();
   if (auto* preview = Hook<IModelPreview>(modelPanel)) preview->ShowInGameOver(direction ? 1 : -1);
   if (RectTransform* picture = playerPictureRect.Get()) {
+    // The hero on the win screen wears the skin the player chose.
+    const SkinData* skin = SkinManager::Instance().GetCurrentSkinData();
+    if (auto* image = picture->GetComponent<Image>(); image && skin && skin->info->BigIcon) image->sprite = skin->info->BigIcon;
     picture->SetAnchoredPosition({direction ? -450.f : 450.f, -109.f});
     Ref<RectTransform> ref(picture);
     world()

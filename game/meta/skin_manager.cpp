@@ -4,7 +4,9 @@
 #include <stdexcept>
 
 #include "engine/assets/codecs.h"
+#include "engine/assets/assets.h"
 #include "engine/core/random.h"
+#include "engine/platform/log.h"
 #include "engine/render/sprite.h"
 #include "game/save/save_manager.h"
 
@@ -33,11 +35,19 @@ void SkinManager::Init(Assets& assets) {
   skinDataDic.clear();
   const auto& saved = SaveManager::Instance().skinIDList;
   for (const auto& info : assets.LoadAll<SkinInfo>("ScriptableObject/Skin")) {
+    // The saved list runs the ids together, one character each.
+    if (info->Id.size() != 1)
+      throw std::runtime_error("skin id must be one character: '" + info->Id + "' in " + assets.PathOf(info.get()));
     auto data = std::make_unique<SkinData>();
     data->info = info;
     data->isUnlock = info->Id == "1" || std::find(saved.begin(), saved.end(), info->Id) != saved.end();
     if (GetSkinDataByID(info->Id)) throw std::runtime_error("duplicate skin id");
     skinDataDic.emplace_back(info->Id, std::move(data));
+  }
+  // A worn skin whose asset is gone falls back to the default one.
+  if (!GetCurrentSkinData() && GetSkinDataByID("1")) {
+    Log::Warning("SkinManager: saved skin '{}' is not in the catalogue, wearing skin 1", CurrentSelectSkinID);
+    CurrentSelectSkinID = "1";
   }
 }
 

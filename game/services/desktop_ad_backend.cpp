@@ -6,6 +6,8 @@
 #include "engine/core/world.h"
 #include "engine/platform/log.h"
 #include "engine/ui/text.h"
+#include "game/core/app_const.h"
+#include "game/core/level_manager.h"
 #include "game/localization/language_manager.h"
 #include "game/services/ad_panel.h"
 #include "game/services/native_ad.h"
@@ -45,7 +47,10 @@ void DesktopAdBackend::ShowVideo(VideoCallback callback, const TamzorVideoPlace&
 void DesktopAdBackend::ShowInterstitial(InterstitialCallback callback, const std::string& interId) {
   auto& ads = TamzorAdManager::Instance();
   const bool afterVideo = std::exchange(ads.JustShowVideo, false);
-  if (afterVideo || showing_ || ++interstitialRequests_ % kInterstitialEvery != 0) return;
+  const int level = LevelManager::Instance().LastLevel();
+  if (afterVideo || showing_ || level < AppConst::ADS_INTER_START_LEVEL ||
+      ++interstitialRequests_ % AppConst::ADS_INTER_INTERVAL != 0)
+    return;
   GameObject* panel = OpenPanel("txtAdsLoading", kInterstitialSeconds);
   if (!panel) {
     if (callback) callback(TamzorIntersitialStatus::FAIL);

@@ -9,7 +9,8 @@ class GameObject;
 
 // Advertisements on the desktop: full-screen panels with a countdown and a close button (a video
 // watched to the end is SUCCESS, closed early CANCEL), and the native placeholder in its rectangle.
-// Interstitials come at most every third request, never right after a rewarded video.
+// Interstitials start after the first levels and come every few requests, never right after a
+// rewarded video.
 class DesktopAdBackend final : public AdBackend {
  public:
   explicit DesktopAdBackend(World& world) : world_(world) {}
@@ -22,7 +23,6 @@ class DesktopAdBackend final : public AdBackend {
 
   static constexpr float kVideoSeconds = 5;
   static constexpr float kInterstitialSeconds = 3;
-  static constexpr int kInterstitialEvery = 3;
 
  private:
   GameObject* OpenPanel(const char* titleKey, float seconds);

@@ -185,3 +185,28 @@ TEST(Transform, WorldPoseFollowsParentsAndEulerRoundTrips) {
 
 }  // namespace
 }  // namespace rw
+
+namespace rw {
+namespace {
+
+class Thrower : public Behaviour {
+ public:
+  void Awake() override { throw std::runtime_error("bad data"); }
+  void Update() override { throw std::runtime_error("broken"); }
+};
+
+TEST(Lifecycle, AThrowingHookIsLoggedAndTheFrameGoesOn) {
+  test::LogCapture log;
+  std::vector<std::string> journal;
+  World world;
+  world.time().fixedDeltaTime = 1;
+  world.CreateObject("bad").AddComponent<Thrower>();
+  world.CreateObject("good").AddComponent<test::Probe>(&journal, "g");
+  world.Frame(1.0 / 60);
+  EXPECT_TRUE(log.Contains("on bad: Awake: bad data"));
+  EXPECT_TRUE(log.Contains("on bad: Update: broken"));
+  EXPECT_NE(std::find(journal.begin(), journal.end(), "g.Update"), journal.end());
+}
+
+}  // namespace
+}  // namespace rw

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <map>
 
 #include "app/sim.h"
 #include "engine/assets/codecs.h"
@@ -144,6 +145,69 @@ TEST_F(GameFlowTest, SkipAdvancesByOneWithoutAnInterstitial) {
   EXPECT_EQ(ads->videos, (std::vector<std::string>{"SkipOutside"}));
   EXPECT_TRUE(ads->interstitials.empty());
   EXPECT_EQ(r.report["prefs"]["LastLevel"], 4);
+}
+
+}  // namespace
+}  // namespace rw
+
+namespace rw {
+namespace {
+
+TEST(GameStart, ADuplicateAreaIdStopsStartUpAndLeavesTheStoreAlone) {
+  // A data folder like the real one with one area asset too many.
+  const auto data = std::filesystem::temp_directory_path() / "rw_dup_area_data";
+  std::filesystem::remove_all(data);
+  std::filesystem::copy(RW_DATA_DIR, data, std::filesystem::copy_options::recursive);
+  std::filesystem::copy_file(data / "ScriptableObject/Level/1.json", data / "ScriptableObject/Level/1b.json");
+  const auto save = std::filesystem::temp_directory_path() / "rw_dup_area_save";
+  std::filesystem::remove_all(save);
+  SimRequest r;
+  r.session.data = data;
+  r.session.save = save;
+  r.seconds = 1;
+  const SimResult result = RunSim(r);
+  bool named = false;
+  for (const auto& line : result.report["log"]) named |= line.get<std::string>().find("duplicate area id1") != std::string::npos;
+  EXPECT_TRUE(named) << result.report["log"].dump(1);
+  EXPECT_FALSE(result.report["prefs"].contains("LastLevel"));
+  EXPECT_FALSE(result.report["prefs"].contains("area"));
+  EXPECT_FALSE(result.report["prefs"].contains("login"));
+  std::filesystem::remove_all(data);
+  std::filesystem::remove_all(save);
+}
+
+}  // namespace
+}  // namespace rw
+
+namespace rw {
+namespace {
+
+// Winning every fifth level with a locked skin and a ready video offers the skin first.
+TEST(GameStart, LevelFiveOffersASkinBeforeTheWinScreen) {
+  const std::filesystem::path data = RW_DATA_DIR;  // its skins beyond "1" start locked
+  const auto save = std::filesystem::temp_directory_path() / "rw_offer_save";
+  std::filesystem::remove_all(save);
+  PreferenceStore(save).SetInt("LastLevel", 5);
+  std::ofstream(save / "script.json") << R"([{"t": 0.5, "click": "PlayBtn"}, {"t": 1.0, "click": "StartBtn"},
+    {"t": 3.5, "click": "Interface/Canvas/UnlockPanel/Card/CloseBtn"}])";
+  auto shownAt = [&](double seconds) {
+    SimRequest r;
+    r.session.data = data;
+    r.session.save = save / std::to_string(seconds);
+    std::filesystem::create_directories(r.session.save);
+    std::filesystem::copy_file(save / "prefs.sqlite", r.session.save / "prefs.sqlite");
+    r.scene = RW_TEST_DATA_DIR "/game/flow/walk.json";
+    r.input = (save / "script.json").string();
+    r.seconds = seconds;
+    const auto report = RunSim(r).report;
+    std::map<std::string, bool> active;
+    for (const auto& o : report["objects"]) active[o["path"]] = o["active"];
+    return std::pair(active["Interface/Canvas/UnlockPanel"], active["Interface/Canvas/WinScreen"]);
+  };
+  // The walk wins 1 s after the start press at 1 s: the offer is up, the win screen waits for it.
+  EXPECT_EQ(shownAt(3), std::pair(true, false));
+  EXPECT_EQ(shownAt(4), std::pair(false, true)) << "closing the offer opens the win screen 0.1 s later";
+  std::filesystem::remove_all(save);
 }
 
 }  // namespace

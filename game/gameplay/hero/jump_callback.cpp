@@ -1,0 +1,26 @@
+#include "game/gameplay/hero/jump_callback.h"
+
+#include "engine/anim/animator.h"
+#include "engine/core/game_object.h"
+#include "game/gameplay/hero/target_controller.h"
+
+namespace rw {
+
+RW_REGISTER_STATE_BEHAVIOUR(JumpCallback);
+
+namespace {
+TargetController* HeroOf(Animator& animator) {
+  Transform* parent = animator.transform().parent();
+  return parent ? parent->gameObject().GetComponent<TargetController>() : nullptr;
+}
+}  // namespace
+
+void JumpCallback::OnStateEnter(Animator& animator, const AnimatorStateInfo&) {
+  if (auto* hero = HeroOf(animator)) hero->OnJumpEnter();
+}
+
+void JumpCallback::OnStateExit(Animator& animator, const AnimatorStateInfo&) {
+  if (auto* hero = HeroOf(animator)) hero->OnJumpExit();
+}
+
+}  // namespace rw

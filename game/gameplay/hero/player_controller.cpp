@@ -1,0 +1,26 @@
+#include "game/gameplay/hero/player_controller.h"
+
+#include "engine/assets/codecs.h"
+#include "engine/core/world.h"
+#include "engine/input/input.h"
+#include "engine/platform/log.h"
+#include "game/core/game_manager.h"
+
+namespace rw {
+
+RW_REGISTER_COMPONENT(PlayerController);
+
+void PlayerController::Update() {
+  const Input& input = world().input();
+  if (input.GetKey(Key::D))
+    transform().Translate(transform().right() * kNudge);
+  else if (input.GetKey(Key::A))
+    transform().Translate(-transform().right() * kNudge);
+}
+
+void PlayerController::Save() {
+  Log::Info("Player saved by a hazard: Lost()");
+  if (GameManager* game = GameManager::Instance.Get()) game->Lost();
+}
+
+}  // namespace rw

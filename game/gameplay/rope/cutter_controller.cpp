@@ -1,0 +1,85 @@
+#include "game/gameplay/rope/cutter_controller.h"
+
+#include <glm/geometric.hpp>
+
+#include "engine/assets/codecs.h"
+#include "engine/core/world.h"
+#include "engine/input/input.h"
+#include "engine/physics/collider_2d.h"
+#include "engine/physics/layer_mask.h"
+#include "engine/physics/physics_2d.h"
+#include "engine/physics/rigidbody_2d.h"
+#include "engine/render/camera.h"
+#include "game/core/game_manager.h"
+#include "game/gameplay/hero/target_controller.h"
+#include "game/gameplay/rope/rope.h"
+
+namespace rw {
+
+RW_REGISTER_COMPONENT(CutterController);
+
+void CutterController::Fields(FieldVisitor& v) {
+  v("cutterRB", cutterRB);
+  v("isCutting", isCutting);
+  v("lastMousePoint", lastMousePoint);
+}
+
+glm::vec3 CutterController::PointerWorldPoint() {
+  if (!mainCamera) mainCamera = Camera::main(world());
+  const glm::vec2 screen = world().input().mousePosition();
+  if (!mainCamera) return glm::vec3(screen, 0);
+  return mainCamera->ScreenToWorldPoint(glm::vec3(screen, 10));
+}
+
+void CutterController::Update() {
+  Rigidbody2D* rb = cutterRB.Get();
+  const Input& input = world().input();
+  if (input.GetMouseButtonDown()) {
+    isCutting = true;
+    if (rb && !rb->gameObject().activeSelf()) {
+      const glm::vec3 p = PointerWorldPoint();
+      rb->transform().SetPosition(glm::vec3(p.x, p.y, rb->transform().position().z));
+      rb->gameObject().SetActive(true);
+      lastMousePoint = rb->transform().position();
+    }
+  }
+  if (input.GetMouseButtonUp()) {
+    isCutting = false;
+    if (rb && rb->gameObject().activeSelf()) rb->gameObject().SetActive(false);
+  }
+}
+
+void CutterController::FixedUpdate() {
+  if (!isCutting) return;
+  const glm::vec3 p = PointerWorldPoint();
+  if (Rigidbody2D* rb = cutterRB.Get()) rb->MovePosition(glm::vec2(p));
+  const glm::vec2 from(lastMousePoint), delta = glm::vec2(p) - from;
+  const uint64_t mask = LayerMask::GetMask(world(), {"Rope"});
+  raycastHits = Physics2D::CircleCastAll(world(), from, kRadius, delta, glm::length(delta), mask);
+  heroSought_ = false;  // the hero is looked up at most once a sweep, on the first rope hit
+  for (const RaycastHit2D& hit : raycastHits) HandleHit(hit);
+  lastMousePoint = p;
+}
+
+void CutterController::HandleHit(const RaycastHit2D& hit) {
+  Transform* link = hit.transform.Get();
+  Rope* rope = link ? link->GetComponentInParent<Rope>() : nullptr;
+  if (!rope) return;
+  rope->Cut(link, transform().position());
+  HideGuide();
+  if (!heroSought_) {
+    hero_ = world().FindObjectOfType<TargetController>();
+    heroSought_ = true;
+  }
+  if (TargetController* hero = hero_.Get()) hero->SetDialogActive(false);
+}
+
+}  // namespace rw
+
+namespace rw {
+
+void CutterController::HideGuide() {
+  if (GameManager* game = GameManager::Instance.Get()) game->HideGuidePanel();
+}
+
+}  // namespace rw

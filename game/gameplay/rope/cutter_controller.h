@@ -1,0 +1,41 @@
+#pragma once
+#include <glm/vec3.hpp>
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/physics/collider_2d.h"  // RaycastHit2D holds Ref<Collider2D>
+#include "engine/physics/raycast_hit_2d.h"
+
+namespace rw {
+
+class Camera;
+class Rigidbody2D;
+class TargetController;
+
+// Swipe cutting: while the pointer is pressed the cutter follows it, and every physics step a
+// circle of radius 0.3 is swept along the pointer's path since the last step; each rope link it
+// crosses goes to its rope's Cut.
+class CutterController : public Behaviour {
+ public:
+  Ref<Rigidbody2D> cutterRB;
+  bool isCutting = false;
+  Ref<Camera> mainCamera;
+  glm::vec3 lastMousePoint{0};
+  std::vector<RaycastHit2D> raycastHits;
+
+  static constexpr float kRadius = 0.3f;
+
+  void Fields(FieldVisitor& v) override;
+  void Update() override;
+  void FixedUpdate() override;
+
+ private:
+  glm::vec3 PointerWorldPoint();
+  void HandleHit(const RaycastHit2D& hit);
+  void HideGuide();
+
+  Ref<TargetController> hero_;
+  bool heroSought_ = false;
+};
+
+}  // namespace rw
