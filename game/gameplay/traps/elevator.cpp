@@ -11,6 +11,7 @@
 #include "engine/routine/routine.h"
 #include "engine/tween/tween_manager.h"
 #include "game/audio/sound_manager.h"
+#include "game/gameplay/hero/target_controller.h"
 
 namespace rw {
 
@@ -69,7 +70,12 @@ void Elevator::SetSoundPaused(bool paused) {
     source->UnPause();
 }
 
-void Elevator::ArriveAtEnd() { SetSoundPaused(true); }
+void Elevator::ArriveAtEnd() {
+  SetSoundPaused(true);
+  if (!hasPlayerTrigger || !player || !player->onElevate) return;
+  player->onElevate = false;
+  player->transform().SetParent(transform().root());
+}
 
 void Elevator::OnEnable() {
   if (isStarted) seq.Play();
@@ -82,7 +88,15 @@ void Elevator::OnDestroy() {
   seq.Kill();
 }
 
-void Elevator::OnTriggerEnter2D(Collider2D&) {}
+void Elevator::OnTriggerEnter2D(Collider2D& other) {
+  if (!other.CompareTag("Player") || !hasPlayerTrigger || triggered) return;
+  auto* hero = other.GetComponentInParent<TargetController>();
+  if (!hero) return;
+  triggered = true;
+  player = hero;
+  hero->onElevate = true;
+  hero->transform().SetParent(&transform());
+}
 
 namespace {
 Routine PlayAfterRealtime(Sequence seq, float seconds) {

@@ -7,6 +7,7 @@
 namespace rw {
 
 class Rigidbody2D;
+class TargetController;
 
 // A cabin that shuttles between two points for ever once started, carrying the hero on its
 // first ride up.
@@ -23,6 +24,7 @@ class Elevator : public Behaviour {
   Sequence seq;
   bool triggered = false;
   Ref<GameObject> soundInstance;
+  Ref<TargetController> player;
 
   void Fields(FieldVisitor& v) override;
   void Awake() override;
