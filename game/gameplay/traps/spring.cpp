@@ -54,7 +54,9 @@ void Spring::Launch(GameObject& other) {
     jumper->Jump(direction, jumpForce);
   if (spring_off) spring_off->SetActive(true);
   if (spring_on) spring_on->SetActive(false);
-  StartRoutine(Rebound(spring_off, spring_on, kReboundSeconds));
+  // A new launch restarts the wait, so the spring stays pressed while something keeps using it.
+  StopRoutine(rebound_);
+  rebound_ = StartRoutine(Rebound(spring_off, spring_on, kReboundSeconds));
 }
 
 }  // namespace rw

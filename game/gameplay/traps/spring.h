@@ -3,6 +3,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
+#include "engine/routine/routine.h"
 
 namespace rw {
 
@@ -29,6 +30,7 @@ class Spring : public Behaviour {
  private:
   void Launch(GameObject& other);
   Ref<Rigidbody2D> body_;
+  RoutineHandle rebound_;
 };
 
 }  // namespace rw
