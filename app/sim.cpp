@@ -11,6 +11,7 @@
 #include "engine/scene/scene_manager.h"
 #include "engine/ui/event_system.h"
 #include "game/core/game_manager.h"
+#include "game/core/level_manager.h"
 #include "game/services/scripted_ad_backend.h"
 
 namespace rw {
@@ -27,6 +28,20 @@ std::optional<std::string> OutcomeOf(const GameManager* gm) {
     case LevelOutcome::Lost: return "lost";
     default: return std::nullopt;
   }
+}
+
+// A level of the catalogue is played with the player's place set to it, as reaching it would.
+void PlaceThePlayerAt(const std::string& scene) {
+  LevelManager& levels = LevelManager::Instance();
+  int number = 0;
+  for (const LevelData& area : levels.levelDataList)
+    for (const std::string& s : area.SceneList) {
+      ++number;
+      if (s != scene) continue;
+      levels.SetLastLevel(number);
+      levels.SetCurrentArea(area.Id);
+      return;
+    }
 }
 
 // Runs frames until the game manager has no load under way.
@@ -66,6 +81,7 @@ SimResult RunSim(const SimRequest& r) {
     world.scenes().LoadScene("Main");
     WaitForLevel(world);
     if (GameManager* gm = GameManager::Instance.Get(); gm && gm->enabled() && (!r.level.empty() || !r.scene.empty())) {
+      if (!r.level.empty()) PlaceThePlayerAt(r.level);
       gm->GoLevel(r.level.empty() ? r.scene : r.level);
       WaitForLevel(world);
     }

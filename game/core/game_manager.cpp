@@ -395,7 +395,12 @@ void GameManager::OpenSettingPanel() {
 }
 
 void GameManager::ShowGuidePanel() {
-  if (guidePanel && levelsDATA->LastScene() == "level1") guidePanel->ShowGuide();
+  if (!guidePanel) return;
+  // A guide left up by a skip or a jump away from the first level goes with it.
+  if (levelsDATA->LastScene() == "level1")
+    guidePanel->ShowGuide();
+  else
+    guidePanel->gameObject().SetActive(false);
 }
 void GameManager::HideGuidePanel() {
   if (guidePanel && levelsDATA->LastScene() == "level1") guidePanel->HideGuide1();

@@ -136,6 +136,14 @@ TEST_F(GameFlowTest, ContinueAfterAWinRequestsAnInterstitial) {
   EXPECT_EQ(ads->interstitials, (std::vector<std::string>{"SarkonIV"}));
 }
 
+TEST_F(GameFlowTest, SkippingTheFirstLevelTakesItsGuideAway) {
+  const SimResult r = Run("fall", 6, nullptr, R"([{"t": 0.5, "click": "PlayBtn"}, {"t": 1.0, "click": "StartBtn"},
+                                                  {"t": 3.0, "click": "Interface/Canvas/LostScreen/Card/SkipBtn"}])");
+  EXPECT_EQ(r.report["prefs"]["LastLevel"], 2);
+  for (const auto& o : r.report["objects"])
+    if (o["path"] == "Interface/Canvas/GuidePanel") EXPECT_FALSE(o["active"].get<bool>());
+}
+
 TEST_F(GameFlowTest, SkipAdvancesByOneWithoutAnInterstitial) {
   auto ads = std::make_shared<ScriptedAdBackend>();
   Store("LastLevel", 3);
