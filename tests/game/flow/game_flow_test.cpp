@@ -140,8 +140,10 @@ TEST_F(GameFlowTest, SkippingTheFirstLevelTakesItsGuideAway) {
   const SimResult r = Run("fall", 6, nullptr, R"([{"t": 0.5, "click": "PlayBtn"}, {"t": 1.0, "click": "StartBtn"},
                                                   {"t": 3.0, "click": "Interface/Canvas/LostScreen/Card/SkipBtn"}])");
   EXPECT_EQ(r.report["prefs"]["LastLevel"], 2);
+  bool guideShown = true;
   for (const auto& o : r.report["objects"])
-    if (o["path"] == "Interface/Canvas/GuidePanel") EXPECT_FALSE(o["active"].get<bool>());
+    if (o["path"] == "Interface/Canvas/GuidePanel") guideShown = o["active"];
+  EXPECT_FALSE(guideShown);
 }
 
 TEST_F(GameFlowTest, SkipAdvancesByOneWithoutAnInterstitial) {
