@@ -2,13 +2,19 @@
 
 #include "engine/assets/codecs.h"
 #include "engine/core/world.h"
+#include "engine/render/sprite.h"
 #include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "game/meta/skin_manager.h"
 
 namespace rw {
 
 RW_REGISTER_COMPONENT(UnlockPanel);
 
-void UnlockPanel::Fields(FieldVisitor& v) { v("closeBtn", closeBtn); }
+void UnlockPanel::Fields(FieldVisitor& v) {
+  v("closeBtn", closeBtn);
+  v("icon", icon);
+}
 
 void UnlockPanel::Start() {
   if (closeBtn) closeBtn->onClick.Subscribe([self = Ref<UnlockPanel>(this)] {
@@ -18,6 +24,8 @@ void UnlockPanel::Start() {
 
 void UnlockPanel::Open(std::function<void()> closeCallback) {
   closeCallback_ = std::move(closeCallback);
+  if (const SkinData* offer = SkinManager::Instance().GetLockSkinData(); offer && icon && offer->info->BigIcon)
+    icon->sprite = offer->info->BigIcon;
   gameObject().SetActive(true);
 }
 

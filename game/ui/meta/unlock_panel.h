@@ -7,12 +7,14 @@
 namespace rw {
 
 class Button;
+class Image;
 
-// The skin-unlock offer after every fifth level. For now it shows the offer and closes; the
-// rewarded-video unlock of a random locked skin comes with the skin screens.
+// The skin-unlock offer after every fifth level. For now it shows a random locked skin and closes;
+// unlocking it with a rewarded video comes with the skin screens.
 class UnlockPanel : public MonoSingleton<UnlockPanel>, public IUnlockOffer {
  public:
   Ref<Button> closeBtn;
+  Ref<Image> icon;
 
   void Fields(FieldVisitor& v) override;
   void Start() override;
