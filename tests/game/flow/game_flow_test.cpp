@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <fstream>
 #include <map>
@@ -41,12 +43,17 @@ class ScriptedWalker : public Behaviour, public IMoveStarter {
 };
 RW_REGISTER_COMPONENT(ScriptedWalker);
 
+// A temp path of this process: two checkouts may run the suite at once.
+std::filesystem::path Temp(const std::string& name) {
+  return std::filesystem::temp_directory_path() / (name + "_" + std::to_string(::getpid()));
+}
+
 // Play, then start the hero's walk.
 constexpr const char* kStart = R"([{"t": 0.5, "click": "PlayBtn"}, {"t": 1.0, "click": "StartBtn"}])";
 
 class GameFlowTest : public testing::Test {
  protected:
-  GameFlowTest() : save(std::filesystem::temp_directory_path() / ("rw_flow_" + std::string(Name()))) {
+  GameFlowTest() : save(Temp(std::string("rw_flow_") + Name())) {
     std::filesystem::remove_all(save);
   }
   ~GameFlowTest() override { std::filesystem::remove_all(save); }
@@ -110,14 +117,14 @@ TEST_F(GameFlowTest, FirstLoadOfARunRequestsNoInterstitial) {
 }
 
 TEST_F(GameFlowTest, TheFirstOutcomeStands) {
-  const auto scene = std::filesystem::temp_directory_path() / "rw_flow_twice.json";
+  const auto scene = Temp("rw_flow_twice").string() + ".json";
   std::ofstream(scene) << R"({ "objects": [ { "name": "Main Camera", "tag": "MainCamera", "components": [ { "type": "Camera" } ] },
     { "name": "Player", "tag": "Player", "components": [ { "type": "ScriptedWalker", "outcome": "win", "then": "lost" } ] } ] })";
   SimRequest r;
   r.session.data = RW_DATA_DIR;
   r.session.save = save;
   r.session.ads = std::make_shared<ScriptedAdBackend>();
-  r.scene = scene.string();
+  r.scene = scene;
   r.input = (save.parent_path() / "rw_flow_twice_script.json").string();
   std::ofstream(r.input) << kStart;
   r.seconds = 5;
@@ -165,11 +172,11 @@ namespace {
 
 TEST(GameStart, ADuplicateAreaIdStopsStartUpAndLeavesTheStoreAlone) {
   // A data folder like the real one with one area asset too many.
-  const auto data = std::filesystem::temp_directory_path() / "rw_dup_area_data";
+  const auto data = Temp("rw_dup_area_data");
   std::filesystem::remove_all(data);
   std::filesystem::copy(RW_DATA_DIR, data, std::filesystem::copy_options::recursive);
   std::filesystem::copy_file(data / "ScriptableObject/Level/1.json", data / "ScriptableObject/Level/1b.json");
-  const auto save = std::filesystem::temp_directory_path() / "rw_dup_area_save";
+  const auto save = Temp("rw_dup_area_save");
   std::filesystem::remove_all(save);
   SimRequest r;
   r.session.data = data;
@@ -195,7 +202,7 @@ namespace {
 // Winning every fifth level with a locked skin and a ready video offers the skin first.
 TEST(GameStart, LevelFiveOffersASkinBeforeTheWinScreen) {
   const std::filesystem::path data = RW_DATA_DIR;  // its skins beyond "1" start locked
-  const auto save = std::filesystem::temp_directory_path() / "rw_offer_save";
+  const auto save = Temp("rw_offer_save");
   std::filesystem::remove_all(save);
   PreferenceStore(save).SetInt("LastLevel", 5);
   std::ofstream(save / "script.json") << R"([{"t": 0.5, "click": "PlayBtn"}, {"t": 1.0, "click": "StartBtn"},
