@@ -9,9 +9,7 @@ namespace rw {
 
 GameObject::GameObject(World& world, std::string n) : name(std::move(n)), world_(&world) {}
 
-bool GameObject::keptAcrossScenes() const {
-  return const_cast<GameObject*>(this)->transform_->root()->gameObject().kept_;
-}
+bool GameObject::keptAcrossScenes() const { return transform_->root()->gameObject().kept_; }
 
 Component& GameObject::Attach(std::unique_ptr<Component> component) {
   Component& c = *component;
@@ -41,7 +39,8 @@ void GameObject::OnParentChanged() { RefreshActive(true); }
 
 void GameObject::RefreshActive(bool notify) {
   const Transform* parent = transform_->parent();
-  const bool now = activeSelf_ && !dormant_ && !(parent && !parent->gameObject().activeInHierarchy_);
+  // An object on its way out never wakes, even when unparenting would make it active.
+  const bool now = activeSelf_ && !dormant_ && !destroying_ && !(parent && !parent->gameObject().activeInHierarchy_);
   if (now != activeInHierarchy_) {
     activeInHierarchy_ = now;
     if (notify) {

@@ -84,10 +84,10 @@ void Transform::SetRotation(const glm::quat& q) {
   SetLocalRotation(parent_ ? glm::inverse(parent_->rotation()) * q : q);
 }
 
-Transform* Transform::root() {
-  Transform* t = this;
+Transform* Transform::root() const {
+  const Transform* t = this;
   while (t->parent_) t = t->parent_;
-  return t;
+  return const_cast<Transform*>(t);
 }
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {

@@ -50,7 +50,7 @@ class Transform final : public Component {
   void Rotate(const glm::vec3& degrees) { SetLocalRotation(localRotation_ * EulerToQuat(degrees)); }
 
   Transform* parent() const { return parent_; }
-  Transform* root();
+  Transform* root() const;
   // Keeps the world pose unless worldPositionStays is false. Null makes this a root.
   void SetParent(Transform* parent, bool worldPositionStays = true);
   int childCount() const { return static_cast<int>(children_.size()); }

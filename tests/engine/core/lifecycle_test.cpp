@@ -76,6 +76,17 @@ TEST(Lifecycle, DestroyRunsChildrenFirst) {
   EXPECT_EQ(tail, (std::vector<std::string>{"c.OnDisable", "c.OnDestroy", "p.OnDisable", "p.OnDestroy"}));
 }
 
+TEST(Lifecycle, DestroyingAnInactiveParentNeverWakesItsChildren) {
+  std::vector<std::string> journal;
+  World world;
+  GameObject& parent = world.CreateObject("parent");
+  parent.SetActive(false);
+  world.CreateObject("child", &parent.transform()).AddComponent<Probe>(&journal, "c");
+  world.Destroy(parent);
+  world.Frame(1.0 / 60);
+  EXPECT_TRUE(journal.empty()) << journal.front();
+}
+
 struct IKind {
   virtual ~IKind() = default;
   virtual int Kind() const = 0;
