@@ -147,6 +147,22 @@ TEST(FallingTrapTest, AfterTheFloorOnlyAnIsCollisionTrapTurnsHarmless) {
   }
 }
 
+// A kinematic knife hanging at `position` that drops on the player layer; wakes it last so its
+// rays are placed from the authored fields.
+DroppableKnife& HangKnife(World& world, glm::vec2 position, glm::vec2 size) {
+  GameObject& knifeGo = Place(world, "Knife", position, "Default");
+  knifeGo.SetActive(false);
+  auto& box = Box(knifeGo, size, true);
+  auto& body = Body(knifeGo);
+  body.SetBodyType(RigidbodyType2D::Kinematic);
+  auto& knife = knifeGo.AddComponent<DroppableKnife>();
+  knife.knifeRB = body;
+  knife.trigger = box;
+  knife.targetMask.value = LayerMask::GetMask(world, {"Player"});
+  knife.killTags = {"Player"};
+  return knife;
+}
+
 TEST(DroppableKnifeTest, OnlyMiddleDropsOnlyForAVictimBelowItsCentre) {
   struct Case {
     bool onlyMiddle;
@@ -163,18 +179,10 @@ TEST(DroppableKnifeTest, OnlyMiddleDropsOnlyForAVictimBelowItsCentre) {
     GameObject& target = Place(world, "Player", {c.victimX, 0.75f}, "Player", "Player");
     Box(target, {0.1f, 0.5f});
     target.AddComponent<Victim>();
-    GameObject& knifeGo = Place(world, "Knife", {0, 5}, "Default");
-    knifeGo.SetActive(false);  // its rays are placed when it wakes, once authored
-    auto& box = Box(knifeGo, {2, 0.5f}, true);
-    auto& body = Body(knifeGo);
-    body.SetBodyType(RigidbodyType2D::Kinematic);
-    auto& knife = knifeGo.AddComponent<DroppableKnife>();
-    knife.knifeRB = body;
-    knife.trigger = box;
-    knife.targetMask.value = LayerMask::GetMask(world, {"Player"});
-    knife.killTags = {"Player"};
+    auto& knife = HangKnife(world, {0, 5}, {2, 0.5f});
+    auto& body = *knife.knifeRB;
     knife.isOnlyMiddle = c.onlyMiddle;
-    knifeGo.SetActive(true);
+    knife.gameObject().SetActive(true);
     RunFor(world, 0.2f);
     EXPECT_EQ(knife.hasDrop, c.drops) << "onlyMiddle " << c.onlyMiddle << " x " << c.victimX;
     EXPECT_EQ(body.bodyType() == RigidbodyType2D::Dynamic, c.drops);
@@ -192,15 +200,8 @@ TEST(DroppableKnifeTest, AFallingKnifeKillsWhatItMeetsButNotOnceGrounded) {
   GameObject& target = Place(world, "Player", {0, 0.75f}, "Player", "Player");
   Box(target, {0.3f, 0.5f});
   auto& victim = target.AddComponent<Victim>();
-  GameObject& knifeGo = Place(world, "Knife", {0, 4});
-  auto& box = Box(knifeGo, {1, 0.5f}, true);
-  auto& body = Body(knifeGo);
-  body.SetBodyType(RigidbodyType2D::Kinematic);
-  auto& knife = knifeGo.AddComponent<DroppableKnife>();
-  knife.knifeRB = body;
-  knife.trigger = box;
-  knife.targetMask.value = LayerMask::GetMask(world, {"Player"});
-  knife.killTags = {"Player"};
+  auto& knife = HangKnife(world, {0, 4}, {1, 0.5f});
+  knife.gameObject().SetActive(true);
   RunFor(world, 2);
   EXPECT_TRUE(knife.hasDrop);
   EXPECT_GE(victim.kills, 1);
