@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "app/data_folder.h"
 #include "engine/assets/object_builder.h"
 #include "engine/core/random.h"
 #include "engine/core/world.h"
@@ -24,6 +25,7 @@
 namespace rw {
 
 GameSession::GameSession(SessionOptions options) : options_(std::move(options)) {
+  options_.data = FindDataFolder(options_.data);
   if (options_.captureLog)
     Log::SetSink([this](LogLevel level, std::string_view line) {
       log_.push_back((level == LogLevel::Error ? "error: " : level == LogLevel::Warning ? "warning: " : "") +
