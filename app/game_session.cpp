@@ -14,6 +14,7 @@
 #include "game/core/event_manager.h"
 #include "game/core/level_manager.h"
 #include "game/localization/language_manager.h"
+#include "game/meta/collection_manager.h"
 #include "game/meta/skin_manager.h"
 #include "game/save/save_manager.h"
 #include "game/services/desktop_ad_backend.h"
@@ -42,6 +43,7 @@ GameSession::GameSession(SessionOptions options) : options_(std::move(options)) 
   LevelManager::ResetInstance();
   SaveManager::ResetInstance();
   SkinManager::ResetInstance();
+  CollectionManager::ResetInstance();
   TamzorAnalyticsManager::Instance().ClearRecords();
   LanguageManager::SetOverride(options_.lang);
   world_ = std::make_unique<World>(WorldOptions{options_.data});
