@@ -109,7 +109,8 @@ Routine Creature::ThrowAtTarget() {
   if (throwWeapon) throwWeapon->SetActive(false);
   lastAttackTime = now;
   co_await WaitForSeconds(weaponRefreshTime);
-  if (throwWeapon) throwWeapon->SetActive(true);
+  // A later throw may already have emptied the hand again in this frame's physics steps.
+  if (throwWeapon && lastAttackTime == now) throwWeapon->SetActive(true);
   co_await AfterThrow();
 }
 
