@@ -65,7 +65,7 @@ class Component : public Object {
   bool CompareTag(std::string_view tag) const;
 
   // Runs one of this component's hooks; an exception it throws is logged with the component's
-  // name and stops only that call, as the original runtime does.
+  // name and stops only that call, so one broken component cannot stop the frame for the rest.
   void Run(void (Component::*hook)(), const char* hookName);
 
   // Lifecycle.
@@ -99,6 +99,10 @@ class Component : public Object {
   friend class RoutineScheduler;
   template <class T>
   friend constexpr uint8_t FrameHooksOf();
+
+  // OnEnable (then a Start in the queue) or OnDisable, once per change of state.
+  void NotifyEnabled();
+  void NotifyDisabled();
 
   GameObject* gameObject_ = nullptr;
   uint64_t order_ = 0;            // creation order, which is the order of the per-frame hooks

@@ -237,10 +237,7 @@ void World::Compact() {
 
 void World::DestroyNow(Component& component) {
   GameObject& go = component.gameObject();
-  if (component.enabledCalled_) {
-    component.enabledCalled_ = false;
-    component.Run(&Component::OnDisable, "OnDisable");
-  }
+  component.NotifyDisabled();
   if (component.awoken_) component.Run(&Component::OnDestroy, "OnDestroy");
   routines_->StopAll(component);
   CancelInvokes(component);
@@ -255,12 +252,7 @@ void World::DestroyNow(GameObject& object) {
     child.destroying_ = true;
     DestroyNow(child);
   }
-  for (auto& c : object.components_) {
-    if (c->enabledCalled_) {
-      c->enabledCalled_ = false;
-      c->Run(&Component::OnDisable, "OnDisable");
-    }
-  }
+  for (auto& c : object.components_) c->NotifyDisabled();
   for (auto& c : object.components_) {
     if (c->awoken_) c->Run(&Component::OnDestroy, "OnDestroy");
     routines_->StopAll(*c);

@@ -3,6 +3,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "support/temp_dir.h"
 #include "engine/assets/assets.h"
 #include "engine/core/world.h"
 #include "game/services/scripted_ad_backend.h"
@@ -38,7 +39,8 @@ TEST(Service, DesignEventsAndTokensAreAppendedAsJsonLines) {
 }
 
 TEST(Service, RemoteParametersFallBackToTheirDefaults) {
-  const auto file = std::filesystem::temp_directory_path() / "rw_remote_params.json";
+  const test::TempDir temp;
+  const auto file = temp / "remote_params.json";
   const std::pair<const char*, const char*> cases[] = {
       {R"({"ResortLevel": "on"})", "on"},
       {R"({"ResortLevel": 1})", "off"},
@@ -51,7 +53,7 @@ TEST(Service, RemoteParametersFallBackToTheirDefaults) {
     EXPECT_EQ(TamzorUtils::OnlineParametersString(TamzorOnlineParam::ResortLevel), expected) << content;
     EXPECT_EQ(TamzorUtils::OnlineParametersString(TamzorOnlineParam::GET_MOREGAMES), "0");
     if (std::string(expected) == "off") {
-      EXPECT_TRUE(log.Contains("rw_remote_params.json")) << content;
+      EXPECT_TRUE(log.Contains(file.string())) << content;
     }
   }
   TamzorUtils::LoadRemoteParameters(file.string() + ".missing");
