@@ -1,7 +1,6 @@
 #include "engine/scene/scene_manager.h"
 
-#include <fstream>
-
+#include "engine/assets/json_reader.h"
 #include "engine/assets/object_builder.h"
 #include "engine/core/world.h"
 #include "engine/platform/log.h"
@@ -57,10 +56,7 @@ void SceneManager::Activate(const std::string& scene) {
   try {
     if (IsFilePath(scene)) {
       where = scene;
-      std::ifstream in(scene);
-      if (!in) throw AssetError(scene, "", "file not found");
-      file = nlohmann::json::parse(in, nullptr, false, true);
-      if (file.is_discarded()) throw AssetError(scene, "", "not valid JSON");
+      file = ReadJsonFile(scene, scene);
     } else {
       where = "scenes/" + scene + ".json";
       file = world_.assets().ReadJson(where);
