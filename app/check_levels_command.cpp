@@ -1,5 +1,3 @@
-#include <CLI/CLI.hpp>
-
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
@@ -7,16 +5,19 @@
 #include <iostream>
 #include <unistd.h>
 
+#include "app/command_line.h"
 #include "app/commands.h"
 #include "app/sim.h"
 
+namespace rw {
 namespace {
 
 namespace fs = std::filesystem;
 
 struct CheckOptions {
-  rw::SessionOptions session;
+  SessionOptions session;
   double seconds = 40;
+  int fps = 60;
   std::string only;  // a level name: check just its scripts
 };
 
@@ -28,7 +29,7 @@ struct Script {
 };
 
 std::vector<Script> FindScripts(const fs::path& folder, const std::string& only) {
-  if (!fs::is_directory(folder)) throw std::runtime_error("no solutions folder " + folder.string());
+  if (!fs::is_directory(folder)) throw std::runtime_error(folder.string() + ": no solutions folder");
   std::vector<Script> scripts;
   for (const auto& entry : fs::directory_iterator(folder)) {
     const std::string file = entry.path().filename().string();
@@ -43,30 +44,31 @@ std::vector<Script> FindScripts(const fs::path& folder, const std::string& only)
 }
 
 bool CheckOne(const CheckOptions& o, const Script& s, int index) {
-  rw::SimRequest request;
+  SimRequest request;
   request.session = o.session;
   request.session.save = fs::temp_directory_path() / fmt::format("ropewalk-check-{}-{}", ::getpid(), index);
   request.level = s.level;
   request.input = s.path.string();
   request.seconds = o.seconds;
   request.stopAtOutcome = true;
+  request.fps = o.fps;
   const auto begin = std::chrono::steady_clock::now();
   std::string outcome = "none", error;
   double levelTime = 0;
   try {
-    rw::SimResult result = rw::RunSim(request);
+    SimResult result = RunSim(request);
     if (result.outcome) outcome = *result.outcome;
-    levelTime = result.levelTime;
+    levelTime = result.outcomeTime.value_or(result.levelTime);
   } catch (const std::exception& e) {
     outcome = "error";
     error = e.what();
   }
   fs::remove_all(request.session.save);
+  if (!error.empty()) std::cerr << s.path.filename().string() << ": " << error << "\n";
   const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
   const bool ok = outcome == s.expected;
-  std::cout << fmt::format("{:<4} {:<24} {:<5} (expected {:<4}) game {:5.1f} s  wall {:5.2f} s{}\n", ok ? "ok" : "FAIL",
-                           s.path.filename().string(), outcome, s.expected, levelTime, wall,
-                           error.empty() ? "" : "  " + error);
+  std::cout << fmt::format("{:<4} {:<24} {:<5} (expected {:<4}) at {:6.2f} s  wall {:5.2f} s\n", ok ? "ok" : "FAIL",
+                           s.path.filename().string(), outcome, s.expected, levelTime, wall);
   return ok;
 }
 
@@ -84,20 +86,16 @@ int CheckLevels(const CheckOptions& o) {
 
 }  // namespace
 
-void AddCheckLevelsCommand(CLI::App& app) {
-  auto options = std::make_shared<CheckOptions>();
-  CLI::App* cmd = app.add_subcommand("check-levels", "Play every script of data/solutions headless: <level>.json must win, "
-                                                     "<level>.lose.json must lose");
-  cmd->add_option("--data", options->session.data, "the data folder");
-  cmd->add_option("--seconds", options->seconds, "game seconds a script may take")->check(CLI::PositiveNumber);
-  cmd->add_option("--level", options->only, "check only this level's scripts");
-  cmd->callback([options] {
-    int code = 1;
-    try {
-      code = CheckLevels(*options);
-    } catch (const std::exception& e) {
-      std::cerr << "check-levels: " << e.what() << "\n";
-    }
-    if (code != 0) throw CLI::RuntimeError(code);
-  });
+void AddCheckLevelsCommand(CommandLine& commands) {
+  auto o = std::make_shared<CheckOptions>();
+  commands
+      .Add("check-levels", "Play every script of data/solutions headless: <level>.json must win, "
+                           "<level>.lose.json must lose",
+           [o] { return CheckLevels(*o); })
+      .Path("--data", o->session.data, "the data folder")
+      .Seconds("--seconds", o->seconds, kMostSeconds, "game seconds a script may take")
+      .Whole("--fps", o->fps, 1, kMostFps, "frames drawn a second (outcomes do not depend on it)")
+      .Text("--level", o->only, "check only this level's scripts");
 }
+
+}  // namespace rw

@@ -1,6 +1,8 @@
 #include "app/game_session.h"
 
 #include <chrono>
+#include <cmath>
+#include <cstdint>
 
 #include "engine/assets/object_builder.h"
 #include "engine/core/random.h"
@@ -26,8 +28,12 @@ namespace rw {
 GameSession::GameSession(SessionOptions options) : options_(std::move(options)) {
   if (options_.captureLog)
     Log::SetSink([this](LogLevel level, std::string_view line) {
-      log_.push_back((level == LogLevel::Error ? "error: " : level == LogLevel::Warning ? "warning: " : "") +
-                     std::string(line));
+      if (!Log::Shown(level)) return;
+      const char* prefix = level == LogLevel::Error     ? "error: "
+                           : level == LogLevel::Warning ? "warning: "
+                           : level == LogLevel::Debug   ? "debug: "
+                                                        : "";
+      log_.push_back(prefix + std::string(line));
     });
   Random::Seed(options_.seedFromClock
                    ? static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count())
@@ -58,9 +64,9 @@ GameSession::~GameSession() {
   if (options_.captureLog) Log::SetSink(nullptr);
 }
 
-void GameSession::RunHeadless(double seconds) {
-  const int frames = static_cast<int>(std::lround(seconds * 60));
-  for (int i = 0; i < frames && !Platform::quitRequested(); ++i) world_->Frame(1.0 / 60);
+void GameSession::RunHeadless(std::optional<double> seconds) {
+  const int64_t frames = seconds ? std::llround(*seconds / World::kGameFrame) : INT64_MAX;
+  for (int64_t i = 0; i < frames && !Platform::quitRequested(); ++i) world_->Advance(World::kGameFrame);
 }
 
 namespace {

@@ -62,7 +62,7 @@ void SceneManager::Activate(const std::string& scene) {
       file = world_.assets().ReadJson(where);
     }
   } catch (const std::exception& e) {
-    Log::Error("LoadScene {}: {}", scene, e.what());
+    Fail(scene, e.what());
     return;
   }
   // The new scene is built dormant next to the old one, so a broken file leaves the old one standing.
@@ -86,15 +86,21 @@ void SceneManager::Activate(const std::string& scene) {
     builder.DestroyBuilt();
     world_.FlushDestroysNow();
     world_.EndLoad();
-    Log::Error("LoadScene {}: {}", scene, e.what());
+    Fail(scene, e.what());
     return;
   }
   for (auto& ref : old)
     if (ref) world_.Destroy(*ref);
   world_.FlushDestroysNow();
   active_ = SceneName(scene);
+  loadError_.clear();
   world_.EndLoad();
   sceneLoaded.Raise(active_);
+}
+
+void SceneManager::Fail(const std::string& scene, const std::string& why) {
+  loadError_ = why;
+  Log::Error("LoadScene {}: {}", scene, why);
 }
 
 }  // namespace rw

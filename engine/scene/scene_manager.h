@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -22,7 +23,7 @@ class AsyncOperation {
   std::string scene;
   float progress_ = 0;
   bool done_ = false;
-  int readyFrame_ = 0;
+  int64_t readyFrame_ = 0;
 };
 
 class SceneManager {
@@ -34,6 +35,8 @@ class SceneManager {
   void LoadScene(std::string_view scene);
   std::shared_ptr<AsyncOperation> LoadSceneAsync(std::string_view scene);
   const std::string& activeSceneName() const { return active_; }
+  // Why the last scene that was asked for did not load; empty once one loads.
+  const std::string& loadError() const { return loadError_; }
 
   // Raised with the scene's name after its objects were built and woken.
   Event<const std::string&> sceneLoaded;
@@ -43,9 +46,11 @@ class SceneManager {
 
  private:
   void Activate(const std::string& scene);
+  void Fail(const std::string& scene, const std::string& why);
 
   World& world_;
   std::string active_;
+  std::string loadError_;
   std::shared_ptr<AsyncOperation> pending_;
 };
 
