@@ -14,10 +14,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
+constexpr double kSameTime = 0.05;  // game seconds an outcome may move between drawing rates
+
 struct CheckOptions {
   SessionOptions session;
   double seconds = 40;
-  int fps = 60;
+  std::vector<int> fps{60};
   std::string only;  // a level name: check just its scripts
 };
 
@@ -43,7 +45,12 @@ std::vector<Script> FindScripts(const fs::path& folder, const std::string& only)
   return scripts;
 }
 
-bool CheckOne(const CheckOptions& o, const Script& s, int index) {
+struct Played {
+  std::string outcome = "none";
+  double at = 0;  // game seconds from the level's load to its outcome (or to the end)
+};
+
+Played PlayOnce(const CheckOptions& o, const Script& s, int fps, int index) {
   SimRequest request;
   request.session = o.session;
   request.session.save = fs::temp_directory_path() / fmt::format("ropewalk-check-{}-{}", ::getpid(), index);
@@ -51,25 +58,40 @@ bool CheckOne(const CheckOptions& o, const Script& s, int index) {
   request.input = s.path.string();
   request.seconds = o.seconds;
   request.stopAtOutcome = true;
-  request.fps = o.fps;
-  const auto begin = std::chrono::steady_clock::now();
-  std::string outcome = "none", error;
-  double levelTime = 0;
+  request.fps = fps;
+  Played played;
   try {
     SimResult result = RunSim(request);
-    if (result.outcome) outcome = *result.outcome;
-    levelTime = result.outcomeTime.value_or(result.levelTime);
+    if (result.outcome) played.outcome = *result.outcome;
+    played.at = result.outcomeTime.value_or(result.levelTime);
   } catch (const std::exception& e) {
-    outcome = "error";
-    error = e.what();
+    played.outcome = "error";
+    std::cerr << s.path.filename().string() << ": " << e.what() << "\n";
   }
   fs::remove_all(request.session.save);
-  if (!error.empty()) std::cerr << s.path.filename().string() << ": " << error << "\n";
+  return played;
+}
+
+// The script at every rate asked for: the expected outcome each time, at the same game time.
+bool CheckOne(const CheckOptions& o, const Script& s, int& index) {
+  const auto begin = std::chrono::steady_clock::now();
+  bool ok = true;
+  double earliest = 1e300, latest = -1e300;
+  std::string outcome, times;
+  for (const int fps : o.fps) {
+    const Played played = PlayOnce(o, s, fps, index++);
+    ok &= played.outcome == s.expected;
+    if (outcome.empty() || played.outcome != s.expected) outcome = played.outcome;
+    earliest = std::min(earliest, played.at);
+    latest = std::max(latest, played.at);
+    times += fmt::format("{}{:.2f} s at {} fps", times.empty() ? "" : ", ", played.at, fps);
+  }
+  const bool sameTime = latest - earliest <= kSameTime;
   const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
-  const bool ok = outcome == s.expected;
-  std::cout << fmt::format("{:<4} {:<24} {:<5} (expected {:<4}) at {:6.2f} s  wall {:5.2f} s\n", ok ? "ok" : "FAIL",
-                           s.path.filename().string(), outcome, s.expected, levelTime, wall);
-  return ok;
+  std::cout << fmt::format("{:<4} {:<24} {:<5} (expected {:<4}) {}{}  wall {:5.2f} s\n",
+                           ok && sameTime ? "ok" : "FAIL", s.path.filename().string(), outcome, s.expected, times,
+                           sameTime ? "" : " (the drawing rate changed the time)", wall);
+  return ok && sameTime;
 }
 
 int CheckLevels(const CheckOptions& o) {
@@ -79,7 +101,7 @@ int CheckLevels(const CheckOptions& o) {
     return 1;
   }
   int failed = 0, index = 0;
-  for (const Script& s : scripts) failed += !CheckOne(o, s, index++);
+  for (const Script& s : scripts) failed += !CheckOne(o, s, index);
   std::cout << fmt::format("{} of {} scripts ended as expected\n", scripts.size() - failed, scripts.size());
   return failed ? 1 : 0;
 }
@@ -94,7 +116,7 @@ void AddCheckLevelsCommand(CommandLine& commands) {
            [o] { return CheckLevels(*o); })
       .Path("--data", o->session.data, "the data folder")
       .Seconds("--seconds", o->seconds, kMostSeconds, "game seconds a script may take")
-      .Whole("--fps", o->fps, 1, kMostFps, "frames drawn a second (outcomes do not depend on it)")
+      .Wholes("--fps", o->fps, 1, kMostFps, "frames drawn a second, one or more (each script plays at each)")
       .Text("--level", o->only, "check only this level's scripts");
 }
 

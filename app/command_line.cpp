@@ -67,6 +67,11 @@ Command& Command::Whole(const std::string& name, int& into, int least, int most,
   return Declare([&](CLI::App& app) { return app.add_option(name, into, help)->check(CLI::Range(least, most)); });
 }
 
+Command& Command::Wholes(const std::string& name, std::vector<int>& into, int least, int most,
+                         const std::string& help) {
+  return Declare([&](CLI::App& app) { return app.add_option(name, into, help)->check(CLI::Range(least, most)); });
+}
+
 Command& Command::Seed(const std::string& name, uint64_t& into, const std::string& help) {
   return Declare([&](CLI::App& app) { return app.add_option(name, into, help); });
 }

@@ -23,6 +23,8 @@ class Command {
   // Finite, from 0 to `most` seconds ("nan", "inf" and negative values are refused).
   Command& Seconds(const std::string& name, double& into, double most, const std::string& help);
   Command& Whole(const std::string& name, int& into, int least, int most, const std::string& help);
+  // Given once or more, or as a list ("--fps 30 60 144").
+  Command& Wholes(const std::string& name, std::vector<int>& into, int least, int most, const std::string& help);
   Command& Seed(const std::string& name, uint64_t& into, const std::string& help);
   Command& Flag(const std::string& name, bool& into, const std::string& help);
   // The option declared last must be given.
