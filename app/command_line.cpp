@@ -76,6 +76,10 @@ Command& Command::Seed(const std::string& name, uint64_t& into, const std::strin
   return Declare([&](CLI::App& app) { return app.add_option(name, into, help); });
 }
 
+Command& Command::Files(const std::string& name, std::vector<std::filesystem::path>& into, const std::string& help) {
+  return Declare([&](CLI::App& app) { return app.add_option(name, into, help); });
+}
+
 Command& Command::Flag(const std::string& name, bool& into, const std::string& help) {
   return Declare([&](CLI::App& app) { return app.add_flag(name, into, help); });
 }

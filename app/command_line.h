@@ -26,6 +26,8 @@ class Command {
   // Given once or more, or as a list ("--fps 30 60 144").
   Command& Wholes(const std::string& name, std::vector<int>& into, int least, int most, const std::string& help);
   Command& Seed(const std::string& name, uint64_t& into, const std::string& help);
+  // Arguments without an option name ("name" without dashes).
+  Command& Files(const std::string& name, std::vector<std::filesystem::path>& into, const std::string& help);
   Command& Flag(const std::string& name, bool& into, const std::string& help);
   // The option declared last must be given.
   Command& Required();

@@ -7,5 +7,6 @@ int main(int argc, char** argv) {
   rw::AddSimCommand(commands);
   rw::AddScreenshotCommand(commands);
   rw::AddCheckLevelsCommand(commands);
+  rw::AddFormatCommand(commands);
   return commands.Run(argc, argv);
 }

@@ -5,6 +5,7 @@
 
 #include "app/command_line.h"
 #include "app/commands.h"
+#include "app/data_folder.h"
 #include "app/game_session.h"
 #include "app/headless_demo.h"
 #include "app/sim.h"
@@ -51,6 +52,7 @@ void RunWindow(World& world, Window& window) {
 
 int Play(PlayOptions o) {
   o.session.seedFromClock = true;
+  o.session.data = FindDataFolder(o.session.data);
   std::unique_ptr<Window> window;
   if (!o.headless) {
     try {

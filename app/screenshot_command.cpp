@@ -4,6 +4,7 @@
 
 #include "app/command_line.h"
 #include "app/commands.h"
+#include "app/data_folder.h"
 #include "app/sim.h"
 #include "engine/core/random.h"
 #include "engine/core/world.h"
@@ -23,7 +24,7 @@ struct ScreenshotOptions {
   std::string lang;
   double at = 0;
   std::string out;
-  std::filesystem::path data = "data";
+  std::filesystem::path data;  // empty: found as FindDataFolder says
   int width = 750;
   int height = 1334;
   int fps = 60;
@@ -49,7 +50,7 @@ int TakeLevelScreenshot(const ScreenshotOptions& o) {
 // A scene alone: loaded headless, run up to game time `at`, the last frame drawn.
 int TakeSceneScreenshot(const ScreenshotOptions& o) {
   Random::Seed(o.seed);
-  World world({o.data});
+  World world({FindDataFolder(o.data)});
   {
     // The command reports a failed load itself, in one line.
     const auto quiet = Log::SetSink([](LogLevel, std::string_view) {});
