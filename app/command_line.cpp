@@ -6,7 +6,7 @@
 #include <fmt/format.h>
 #include <iostream>
 
-#include "engine/platform/log.h"
+#include "engine/base/log.h"
 
 namespace rw {
 namespace {

@@ -10,6 +10,7 @@
 #include "app/headless_demo.h"
 #include "app/sim.h"
 #include "engine/core/world.h"
+#include "engine/input/input.h"
 #include "engine/platform/platform.h"
 #include "engine/platform/window.h"
 #include "engine/render/render_system.h"
@@ -32,15 +33,15 @@ void Enter(World& world, const PlayOptions& o) {
     EnterLevel(world, o.level, "");
     return;
   }
-  world.scenes().LoadScene(o.scene);
-  if (!world.scenes().loadError().empty()) throw std::runtime_error(world.scenes().loadError());
+  SceneManager::Of(world).LoadScene(o.scene);
+  if (!SceneManager::Of(world).loadError().empty()) throw std::runtime_error(SceneManager::Of(world).loadError());
 }
 
 void RunWindow(World& world, Window& window) {
   world.system<RenderSystem>().Attach(&window.device());
   using Clock = std::chrono::steady_clock;
   auto last = Clock::now();
-  while (window.PumpEvents(world.input()) && !Platform::quitRequested()) {
+  while (window.PumpEvents(Input::Of(world)) && !Platform::quitRequested()) {
     const auto now = Clock::now();
     // A stall (a dragged window, a breakpoint) must not turn into one huge step.
     const double dt = std::min(std::chrono::duration<double>(now - last).count(), 0.1);

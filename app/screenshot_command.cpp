@@ -8,7 +8,7 @@
 #include "app/sim.h"
 #include "engine/core/random.h"
 #include "engine/core/world.h"
-#include "engine/platform/log.h"
+#include "engine/base/log.h"
 #include "engine/render/offscreen_device.h"
 #include "engine/render/render_system.h"
 #include "engine/scene/scene_manager.h"
@@ -54,10 +54,10 @@ int TakeSceneScreenshot(const ScreenshotOptions& o) {
   {
     // The command reports a failed load itself, in one line.
     const auto quiet = Log::SetSink([](LogLevel, std::string_view) {});
-    world.scenes().LoadScene(o.scene);
+    SceneManager::Of(world).LoadScene(o.scene);
     Log::SetSink(quiet);
   }
-  if (!world.scenes().loadError().empty()) throw std::runtime_error(world.scenes().loadError());
+  if (!SceneManager::Of(world).loadError().empty()) throw std::runtime_error(SceneManager::Of(world).loadError());
   auto device = MakeOffscreenDevice({o.width, o.height});
   auto& renderer = world.system<RenderSystem>();
   const int64_t frames = std::llround(o.at * o.fps);

@@ -4,9 +4,10 @@
 
 #include <algorithm>
 
-#include "engine/assets/asset_error.h"
+#include "engine/base/asset_error.h"
 #include "engine/assets/assets.h"
 #include "engine/core/world.h"
+#include "engine/input/input.h"
 #include "engine/input/input_script.h"
 #include "engine/render/camera.h"
 #include "engine/render/offscreen_device.h"
@@ -65,7 +66,7 @@ void WaitForLevel(World& world) {
 
 // The scene asked for is the one standing, or the run stops with the loader's reason.
 void ExpectScene(World& world, const std::string& scene) {
-  const SceneManager& scenes = world.scenes();
+  const SceneManager& scenes = SceneManager::Of(world);
   if (!scenes.loadError().empty()) throw std::runtime_error(scenes.loadError());
   const std::string name = std::filesystem::path(scene).stem().string();
   if (scenes.activeSceneName() != name) throw std::runtime_error(scene + ": the scene did not load");
@@ -86,7 +87,7 @@ std::unique_ptr<InputScript> LoadScript(World& world, const std::string& path) {
 
 void CheckLevelName(World& world, const std::string& level) {
   if (level.find_first_of("/\\") != std::string::npos || level.ends_with(".json")) {
-    world.assets().Resolve(level);  // a path outside the data folder is refused as such
+    Assets::Of(world).Resolve(level);  // a path outside the data folder is refused as such
     throw AssetError(level, "", "refused: --level takes a level name of the catalogue, not a path");
   }
   const LevelManager& levels = LevelManager::Instance();
@@ -95,8 +96,8 @@ void CheckLevelName(World& world, const std::string& level) {
 }
 
 void EnterLevel(World& world, const std::string& level, const std::string& scene) {
-  if (world.assets().Exists("scenes/Main.json")) {
-    world.scenes().LoadScene("Main");
+  if (Assets::Of(world).Exists("scenes/Main.json")) {
+    SceneManager::Of(world).LoadScene("Main");
     ExpectScene(world, "Main");
     WaitForLevel(world);
     if (level.empty() && scene.empty()) return;
@@ -108,7 +109,7 @@ void EnterLevel(World& world, const std::string& level, const std::string& scene
     WaitForLevel(world);
   } else {
     if (!level.empty() && level.find_first_of("/\\") != std::string::npos) CheckLevelName(world, level);
-    world.scenes().LoadScene(scene.empty() ? level : scene);
+    SceneManager::Of(world).LoadScene(scene.empty() ? level : scene);
   }
   ExpectScene(world, level.empty() ? scene : level);
 }
@@ -126,7 +127,7 @@ SimResult RunSim(const SimRequest& r) {
   const double levelStart = world.time().time;
   if (script) {
     script->SetStartTime(levelStart);
-    world.input().SetSource(std::move(script));
+    Input::Of(world).SetSource(std::move(script));
   }
 
   const double frame = 1.0 / r.fps;

@@ -13,13 +13,13 @@
 #include <type_traits>
 #include <vector>
 
-#include "engine/assets/asset_error.h"
+#include "engine/base/asset_error.h"
 #include "engine/assets/assets.h"
-#include "engine/assets/json_reader.h"
-#include "engine/assets/type_registry.h"
+#include "engine/base/json_reader.h"
 #include "engine/core/color.h"
 #include "engine/core/fields.h"
 #include "engine/core/game_object.h"
+#include "engine/core/type_registry.h"
 
 namespace rw {
 

@@ -209,7 +209,7 @@ void ObjectBuilder::DestroyBuilt() {
   built_.clear();
 }
 
-Json DumpObject(const GameObject& object, const Assets* assets) {
+Json DumpObject(const GameObject& object, const Assets* assets, bool withChildren) {
   WriteContext ctx{assets};
   const Transform& t = object.transform();
   Json j{{"name", object.name},
@@ -230,6 +230,7 @@ Json DumpObject(const GameObject& object, const Assets* assets) {
     components.push_back(std::move(cj));
   }
   j["components"] = std::move(components);
+  if (!withChildren) return j;
   Json children = Json::array();
   for (Transform* child : t.children()) children.push_back(DumpObject(child->gameObject(), assets));
   j["children"] = std::move(children);

@@ -6,8 +6,8 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
-#include "engine/assets/asset_error.h"
-#include "engine/assets/json_reader.h"
+#include "engine/base/asset_error.h"
+#include "engine/base/json_reader.h"
 #include "engine/core/time.h"
 
 namespace rw {

@@ -1,9 +1,10 @@
 #include "engine/scene/scene_manager.h"
 
-#include "engine/assets/json_reader.h"
+#include "engine/assets/assets.h"
+#include "engine/base/json_reader.h"
 #include "engine/assets/object_builder.h"
+#include "engine/base/log.h"
 #include "engine/core/world.h"
-#include "engine/platform/log.h"
 
 namespace rw {
 namespace {
@@ -17,6 +18,14 @@ std::string SceneName(std::string_view scene) {
 }
 
 }  // namespace
+
+SceneManager::SceneManager(World& world) : world_(world) { world_.SetScenePhase(this); }
+
+SceneManager::~SceneManager() { world_.SetScenePhase(nullptr); }
+
+SceneManager& SceneManager::Of(World& world) { return world.system<SceneManager>(); }
+
+void SceneManager::Tick(const Time&) { ActivatePending(); }
 
 void SceneManager::LoadScene(std::string_view scene) {
   pending_ = std::make_shared<AsyncOperation>();
@@ -59,7 +68,7 @@ void SceneManager::Activate(const std::string& scene) {
       file = ReadJsonFile(scene, scene);
     } else {
       where = "scenes/" + scene + ".json";
-      file = world_.assets().ReadJson(where);
+      file = Assets::Of(world_).ReadJson(where);
     }
   } catch (const std::exception& e) {
     Fail(scene, e.what());
@@ -70,9 +79,9 @@ void SceneManager::Activate(const std::string& scene) {
   for (GameObject* root : world_.roots())
     if (!root->keptAcrossScenes()) old.emplace_back(*root);
   world_.BeginLoad();
-  ObjectBuilder builder(world_.assets());
+  ObjectBuilder builder(Assets::Of(world_));
   try {
-    ReadContext ctx{world_.assets(), where};
+    ReadContext ctx{Assets::Of(world_), where};
     if (!file.is_object() || !file.contains("objects") || !file["objects"].is_array())
       ctx.Fail("expected {\"objects\": [ ... ]}");
     for (auto it = file.begin(); it != file.end(); ++it)

@@ -1,4 +1,4 @@
-#include "engine/physics/polygon_decomposition.h"
+#include "engine/physics/internal/polygon_decomposition.h"
 
 #include <algorithm>
 

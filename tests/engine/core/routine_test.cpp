@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/routine.h"
+#include "engine/core/routine_scheduler.h"
 #include "engine/core/world.h"
-#include "engine/routine/routine.h"
-#include "engine/routine/routine_scheduler.h"
 
 namespace rw {
 namespace {

@@ -1,4 +1,4 @@
-#include "engine/ui/ui_overlay.h"
+#include "engine/ui/internal/ui_overlay.h"
 
 #include <algorithm>
 #include <vector>

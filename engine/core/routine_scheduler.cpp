@@ -1,9 +1,9 @@
-#include "engine/routine/routine_scheduler.h"
+#include "engine/core/routine_scheduler.h"
 
 #include <exception>
 
+#include "engine/base/log.h"
 #include "engine/core/world.h"
-#include "engine/platform/log.h"
 
 namespace rw {
 

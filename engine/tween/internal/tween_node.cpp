@@ -1,4 +1,4 @@
-#include "engine/tween/tween_node.h"
+#include "engine/tween/internal/tween_node.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,12 +1,12 @@
-#include "engine/physics/shape_builder.h"
+#include "engine/physics/internal/shape_builder.h"
 
 #include <algorithm>
 #include <cmath>
 #include <vector>
 
 #include "engine/physics/collider_2d.h"
-#include "engine/physics/collider_fixtures.h"
-#include "engine/physics/physics_body.h"
+#include "engine/physics/internal/collider_fixtures.h"
+#include "engine/physics/internal/physics_body.h"
 
 namespace rw {
 namespace {

@@ -1,11 +1,11 @@
-#include "engine/assets/json_reader.h"
+#include "engine/base/json_reader.h"
 
 #include <fmt/format.h>
 
 #include <fstream>
 #include <vector>
 
-#include "engine/assets/asset_error.h"
+#include "engine/base/asset_error.h"
 
 namespace rw {
 namespace {

@@ -1,12 +1,12 @@
-#include "engine/physics/contact_tracker.h"
+#include "engine/physics/internal/contact_tracker.h"
 
 #include <algorithm>
 
 #include "engine/core/game_object.h"
 #include "engine/physics/collider_2d.h"
-#include "engine/physics/collider_fixtures.h"
-#include "engine/physics/physics_body.h"
-#include "engine/physics/physics_scene.h"
+#include "engine/physics/internal/collider_fixtures.h"
+#include "engine/physics/internal/physics_body.h"
+#include "engine/physics/internal/physics_scene.h"
 #include "engine/physics/rigidbody_2d.h"
 
 namespace rw {

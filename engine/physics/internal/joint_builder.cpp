@@ -1,4 +1,4 @@
-#include "engine/physics/joint_builder.h"
+#include "engine/physics/internal/joint_builder.h"
 
 #include "engine/core/transform.h"
 

@@ -1,11 +1,11 @@
-#include "engine/render/sdl_device.h"
+#include "engine/render/internal/sdl_device.h"
 
 #include <SDL_image.h>
 
 #include <algorithm>
 #include <cmath>
 
-#include "engine/platform/log.h"
+#include "engine/base/log.h"
 
 namespace rw {
 namespace {

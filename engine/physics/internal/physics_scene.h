@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/core/ref.h"
-#include "engine/physics/contact_tracker.h"
+#include "engine/physics/internal/contact_tracker.h"
 
 namespace rw {
 

@@ -1,4 +1,4 @@
-#include "engine/anim/animator_system.h"
+#include "engine/anim/internal/animator_system.h"
 
 #include "engine/anim/animation.h"
 #include "engine/anim/animator.h"

@@ -1,4 +1,4 @@
-#include "engine/physics/physics_scene.h"
+#include "engine/physics/internal/physics_scene.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,16 +6,16 @@
 #include <glm/gtc/quaternion.hpp>
 #include <glm/mat3x3.hpp>
 
+#include "engine/base/log.h"
 #include "engine/core/world.h"
 #include "engine/physics/collider_2d.h"
-#include "engine/physics/collider_fixtures.h"
+#include "engine/physics/internal/collider_fixtures.h"
+#include "engine/physics/internal/joint_builder.h"
+#include "engine/physics/internal/physics_body.h"
+#include "engine/physics/internal/shape_builder.h"
 #include "engine/physics/joint_2d.h"
-#include "engine/physics/joint_builder.h"
 #include "engine/physics/physics_2d_world.h"
-#include "engine/physics/physics_body.h"
 #include "engine/physics/rigidbody_2d.h"
-#include "engine/physics/shape_builder.h"
-#include "engine/platform/log.h"
 
 namespace rw {
 namespace {

@@ -1,4 +1,4 @@
-#include "engine/assets/type_registry.h"
+#include "engine/core/type_registry.h"
 
 #include <map>
 
