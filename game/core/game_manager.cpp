@@ -1,10 +1,11 @@
 #include "game/core/game_manager.h"
 
 #include "engine/anim/animator.h"
+#include "engine/assets/assets.h"
 #include "engine/assets/codecs.h"
+#include "engine/base/log.h"
+#include "engine/core/routine_scheduler.h"
 #include "engine/core/world.h"
-#include "engine/platform/log.h"
-#include "engine/routine/routine_scheduler.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/tween/tween_manager.h"
 #include "engine/ui/button.h"
@@ -110,11 +111,11 @@ void GameManager::Awake() {
   TamzorAnalyticsManager::Instance().Init(TamzorUtils::settings().appToken);
   world().time().targetFrameRate = 60;
   try {
-    ResManager::Init(world().assets());
-    LevelManager::Instance().Init(world().assets());
+    ResManager::Init(Assets::Of(world()));
+    LevelManager::Instance().Init(Assets::Of(world()));
     SaveManager::Instance().Init();
-    SkinManager::Instance().Init(world().assets());
-    CollectionManager::Instance().Init(world().assets());
+    SkinManager::Instance().Init(Assets::Of(world()));
+    CollectionManager::Instance().Init(Assets::Of(world()));
   } catch (const std::exception& e) {
     // Broken configuration: the run cannot start, and nothing more is written.
     Log::Error("{}", e.what());
@@ -135,7 +136,7 @@ void GameManager::Awake() {
 void GameManager::Start() {
   CloseHelpersObj();
   // A new player meets the opening cartoon first; its Go button leads to the first level.
-  if (SaveManager::Instance().isNewUser && world().assets().Exists(kOpeningScene))
+  if (SaveManager::Instance().isNewUser && Assets::Of(world()).Exists(kOpeningScene))
     LoadOpening();
   else
     NextLevel();
@@ -170,7 +171,7 @@ Routine GameManager::LoadLevel(std::string scene, bool withInterstitial) {
     TamzorAnalyticsManager::DesignEvent(TamzorLogType::TamzorSdk, "Ad", "click", "PlayAgain", "");
   }
   co_await WaitForSeconds(0.9);
-  auto load = world().scenes().LoadSceneAsync(scene);
+  auto load = SceneManager::Of(world()).LoadSceneAsync(scene);
   load->allowSceneActivation = false;
   if (levelsDATA->LastLevel() > 3) SaveManager::Instance().SetLoadTimes(SaveManager::Instance().LoadTimes() + 1);
   StageEvent("enter");
@@ -324,7 +325,7 @@ void GameManager::OnRestart() {
 
 void GameManager::Restart() {
   gameOver = true;
-  StartLoading(currentScene_.empty() ? world().scenes().activeSceneName() : currentScene_, true);
+  StartLoading(currentScene_.empty() ? SceneManager::Of(world()).activeSceneName() : currentScene_, true);
 }
 
 void GameManager::OnNext() {
@@ -407,12 +408,12 @@ void GameManager::OpenTreasurePanel(TreasureData& treasureData, std::function<vo
 }
 void GameManager::LoadAreaTransition() {
   if (outcome_ == LevelOutcome::None) outcome_ = LevelOutcome::Win;
-  world().scenes().LoadScene("Loading");
+  SceneManager::Of(world()).LoadScene("Loading");
 }
 void GameManager::LoadOpening() {
   HideMainPanel();
   HideGamePanel();
-  world().scenes().LoadScene("Loading");
+  SceneManager::Of(world()).LoadScene("Loading");
 }
 void GameManager::OpenSettingPanel() {
   SetShown(settingPanel, true);

@@ -3,7 +3,7 @@
 #include "engine/assets/assets.h"
 #include "engine/assets/codecs.h"
 #include "engine/core/world.h"
-#include "engine/platform/log.h"
+#include "engine/base/log.h"
 #include "engine/tween/transform_tweens.h"
 #include "engine/tween/tween_manager.h"
 #include "engine/ui/button.h"
@@ -144,7 +144,7 @@ std::vector<Image*> LoadingManager::PlaceBackground(RectTransform& holder, const
     Log::Error("LoadingManager: area '{}' has no background", area);
     return {};
   }
-  GameObject& copy = world().assets().Instantiate(it->second->bg, &holder.transform());
+  GameObject& copy = Assets::Of(world()).Instantiate(it->second->bg, &holder.transform());
   std::vector<Image*> images = copy.GetComponentsInChildren<Image>(true);
   return images;
 }
