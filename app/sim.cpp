@@ -72,8 +72,11 @@ void ExpectScene(World& world, const std::string& scene) {
   if (scenes.activeSceneName() != name) throw std::runtime_error(scene + ": the scene did not load");
 }
 
-std::unique_ptr<InputScript> LoadScript(World& world, const std::string& path) {
+}  // namespace
+
+std::unique_ptr<InputScript> LoadInputScript(World& world, const std::string& path) {
   auto script = std::make_unique<InputScript>(InputScript::Load(path));
+  script->SetStartTime(world.time().time);
   script->SetMapping(
       [&world](glm::vec2 p) {
         Camera* camera = world.system<RenderSystem>().mainCamera();
@@ -82,8 +85,6 @@ std::unique_ptr<InputScript> LoadScript(World& world, const std::string& path) {
       [&world](const std::string& name) { return world.system<EventSystem>().ClickPoint(name); });
   return script;
 }
-
-}  // namespace
 
 void CheckLevelName(World& world, const std::string& level) {
   if (level.find_first_of("/\\") != std::string::npos || level.ends_with(".json")) {
@@ -122,7 +123,7 @@ SimResult RunSim(const SimRequest& r) {
     options.save = std::filesystem::temp_directory_path() / ("ropewalk-sim-" + std::to_string(::getpid()));
   GameSession session(options);
   World& world = session.world();
-  std::unique_ptr<InputScript> script = r.input.empty() ? nullptr : LoadScript(world, r.input);
+  std::unique_ptr<InputScript> script = r.input.empty() ? nullptr : LoadInputScript(world, r.input);
   EnterLevel(world, r.level, r.scene);
   const double levelStart = world.time().time;
   if (script) {

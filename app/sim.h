@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/game_session.h"
+#include "engine/input/input_script.h"
 
 namespace rw {
 
@@ -33,5 +34,8 @@ SimResult RunSim(const SimRequest& request);
 // Boots the game (scenes/Main.json when there is one) and goes to `level` (a name of the
 // catalogue) or `scene` (a name or a scene file); throws unless that scene is the one standing.
 void EnterLevel(World& world, const std::string& level, const std::string& scene);
+
+// An input script from a file, timed from now, clicking widgets by name through the event system.
+std::unique_ptr<InputScript> LoadInputScript(World& world, const std::string& path);
 
 }  // namespace rw
