@@ -40,9 +40,9 @@ void PDT_FPS::Update() {
 }
 
 Color PDT_FPS::ColorFor(float fps) {
-  if (fps < 10) return {1, 0.2f, 0.2f, 1};
-  if (fps < 30) return {1, 0.85f, 0.1f, 1};
-  return {0.2f, 0.9f, 0.3f, 1};
+  if (fps < 10) return kRed;
+  if (fps < 30) return kYellow;
+  return kGreen;
 }
 
 }  // namespace rw

@@ -9,6 +9,10 @@ class Text;
 // Shows the frame rate, averaged over `updateInterval`, in the Text of its object.
 class PDT_FPS : public Behaviour {
  public:
+  static constexpr Color kRed{1, 0.2f, 0.2f, 1};
+  static constexpr Color kYellow{1, 0.85f, 0.1f, 1};
+  static constexpr Color kGreen{0.2f, 0.9f, 0.3f, 1};
+
   float updateInterval = 0.5f;  // seconds
   float accum = 0;              // sum of per-frame rates
   int frames = 0;

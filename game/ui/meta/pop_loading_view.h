@@ -10,7 +10,11 @@ class PopLoadingView : public Behaviour {
   static inline Ref<PopLoadingView> instance;
   static inline Ref<GameObject> s_popup;
 
+  Ref<Transform> spinner;  // turned while shown
+
+  void Fields(FieldVisitor& v) override;
   void Awake() override;
+  void Update() override;
   void OnDestroy() override;
 
   static void Show(World& world);
