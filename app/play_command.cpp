@@ -8,6 +8,7 @@
 #include "app/game_session.h"
 #include "app/headless_demo.h"
 #include "engine/core/world.h"
+#include "engine/input/input.h"
 #include "engine/platform/platform.h"
 #include "engine/platform/window.h"
 #include "engine/render/render_system.h"
@@ -38,7 +39,7 @@ int Play(PlayOptions o) {
   }
   rw::GameSession session(o.session);
   rw::World& world = session.world();
-  world.scenes().LoadScene(o.scene);
+  rw::SceneManager::Of(world).LoadScene(o.scene);
   if (!window) {
     session.RunHeadless(o.seconds > 0 ? o.seconds : 1e9);
     return 0;
@@ -46,7 +47,7 @@ int Play(PlayOptions o) {
   world.system<rw::RenderSystem>().Attach(&window->device());
   using Clock = std::chrono::steady_clock;
   auto last = Clock::now();
-  while (window->PumpEvents(world.input()) && !rw::Platform::quitRequested()) {
+  while (window->PumpEvents(rw::Input::Of(world)) && !rw::Platform::quitRequested()) {
     const auto now = Clock::now();
     // A stall (a dragged window, a breakpoint) must not turn into one huge step.
     const double dt = std::min(std::chrono::duration<double>(now - last).count(), 0.1);

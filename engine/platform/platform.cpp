@@ -9,7 +9,7 @@
 #include <cstdlib>
 #include <stdexcept>
 
-#include "engine/platform/log.h"
+#include "engine/base/log.h"
 
 namespace rw {
 

@@ -5,7 +5,7 @@
 
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
-#include "engine/render/draw_context.h"
+#include "engine/render/internal/draw_context.h"
 #include "engine/render/renderer.h"
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_image.h"

@@ -1,10 +1,11 @@
 #include "game/core/game_manager.h"
 
 #include "engine/anim/animator.h"
+#include "engine/assets/assets.h"
 #include "engine/assets/codecs.h"
+#include "engine/base/log.h"
+#include "engine/core/routine_scheduler.h"
 #include "engine/core/world.h"
-#include "engine/platform/log.h"
-#include "engine/routine/routine_scheduler.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/tween/tween_manager.h"
 #include "engine/ui/button.h"
@@ -107,11 +108,11 @@ void GameManager::Awake() {
   TamzorAnalyticsManager::Instance().Init(TamzorUtils::settings().appToken);
   world().time().targetFrameRate = 60;
   try {
-    ResManager::Init(world().assets());
-    LevelManager::Instance().Init(world().assets());
+    ResManager::Init(Assets::Of(world()));
+    LevelManager::Instance().Init(Assets::Of(world()));
     SaveManager::Instance().Init();
-    SkinManager::Instance().Init(world().assets());
-    CollectionManager::Instance().Init(world().assets());
+    SkinManager::Instance().Init(Assets::Of(world()));
+    CollectionManager::Instance().Init(Assets::Of(world()));
   } catch (const std::exception& e) {
     // Broken configuration: the run cannot start, and nothing more is written.
     Log::Error("{}", e.what());
@@ -163,7 +164,7 @@ Routine GameManager::LoadLevel(std::string scene, bool withInterstitial) {
     TamzorAnalyticsManager::DesignEvent(TamzorLogType::TamzorSdk, "Ad", "click", "PlayAgain", "");
   }
   co_await WaitForSeconds(0.9);
-  auto load = world().scenes().LoadSceneAsync(scene);
+  auto load = SceneManager::Of(world()).LoadSceneAsync(scene);
   load->allowSceneActivation = false;
   if (levelsDATA->LastLevel() > 3) SaveManager::Instance().SetLoadTimes(SaveManager::Instance().LoadTimes() + 1);
   StageEvent("enter");
@@ -317,7 +318,7 @@ void GameManager::OnRestart() {
 
 void GameManager::Restart() {
   gameOver = true;
-  StartLoading(currentScene_.empty() ? world().scenes().activeSceneName() : currentScene_, true);
+  StartLoading(currentScene_.empty() ? SceneManager::Of(world()).activeSceneName() : currentScene_, true);
 }
 
 void GameManager::OnNext() {
