@@ -4,7 +4,7 @@
 
 #include "engine/assets/codecs.h"
 #include "engine/core/time.h"
-#include "engine/platform/log.h"
+#include "engine/base/log.h"
 #include "engine/ui/text.h"
 
 namespace rw {

@@ -1,7 +1,7 @@
 #include "game/effects/effect_key.h"
 
 #include "engine/core/component.h"
-#include "engine/platform/log.h"
+#include "engine/base/log.h"
 
 namespace rw {
 

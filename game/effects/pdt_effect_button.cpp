@@ -23,7 +23,7 @@ void PDT_EffectButton::Start() {
 }
 
 void PDT_EffectButton::Update() {
-  if (!ps || !key_ || !world().input().GetKeyDown(*key_) || ps->IsAlive(true)) return;
+  if (!ps || !key_ || !Input::Of(world()).GetKeyDown(*key_) || ps->IsAlive(true)) return;
   // Reactivating the object replays its play-on-awake effect.
   gameObject().SetActive(false);
   gameObject().SetActive(true);

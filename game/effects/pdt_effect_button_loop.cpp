@@ -27,7 +27,7 @@ void PDT_EffectButtonLoop::Start() {
 }
 
 void PDT_EffectButtonLoop::Update() {
-  if (key_ && myToggle && world().input().GetKeyDown(*key_)) myToggle->SetIsOn(!myToggle->isOn());
+  if (key_ && myToggle && Input::Of(world()).GetKeyDown(*key_)) myToggle->SetIsOn(!myToggle->isOn());
 }
 
 void PDT_EffectButtonLoop::offOnButton() {

@@ -2,7 +2,7 @@
 
 #include "engine/assets/codecs.h"
 #include "engine/core/game_object.h"
-#include "engine/platform/log.h"
+#include "engine/base/log.h"
 #include "game/services/tamzor_utils.h"
 
 namespace rw {

@@ -31,7 +31,7 @@ std::vector<int> DrawOrder(const Component& c) {
 }  // namespace
 
 void DesktopKeys::Update() {
-  const Input& input = world().input();
+  const Input& input = Input::Of(world());
   if (input.GetKeyDown(Key::Escape)) OnEscape();
   if (input.GetKeyDown(Key::M)) OnMute();
 }

@@ -7,7 +7,7 @@
 #include "engine/assets/codecs.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
-#include "engine/platform/log.h"
+#include "engine/base/log.h"
 #include "engine/platform/platform.h"
 #include "engine/ui/button.h"
 #include "game/save/save_config.h"

@@ -12,7 +12,7 @@ namespace rw {
 // without one is an error naming the template.
 template <class T>
 T& MakePopup(World& world, const char* templatePath) {
-  GameObject& copy = world.assets().Instantiate(templatePath);
+  GameObject& copy = Assets::Of(world).Instantiate(templatePath);
   if (T* popup = copy.GetComponent<T>()) return *popup;
   world.Destroy(copy);
   throw std::runtime_error(std::string(templatePath) + ": the template lacks its popup component");

@@ -40,9 +40,9 @@ TEST(PDT_EffectButton, IgnoresItsKeyWhileTheLastBurstLives) {
   ps.startLifetime = {1, 1};
   object.AddComponent<PDT_EffectButton>().button = "space";
   auto press = [&] {
-    world.input().Push({InputEvent::Type::KeyDown, {0, 0}, Key::Space});
+    Input::Of(world).Push({InputEvent::Type::KeyDown, {0, 0}, Key::Space});
     world.Frame(1.0 / 60);
-    world.input().Push({InputEvent::Type::KeyUp, {0, 0}, Key::Space});
+    Input::Of(world).Push({InputEvent::Type::KeyUp, {0, 0}, Key::Space});
     world.Frame(1.0 / 60);
   };
   world.Frame(1.0 / 60);
