@@ -78,6 +78,7 @@ void AddPlayCommand(CommandLine& commands) {
   auto o = std::make_shared<PlayOptions>();
   commands.AddDefault("play", "Play the game (the default)", [o] { return Play(*o); })
       .Flag("--headless", o->headless, "run without a window")
+      .Flag("--debug", o->session.debug, "show the level jump and the frame rate")
       .Seconds("--seconds", o->seconds, 1e9, "headless: stop after this many game seconds (default: until the game quits)")
       .Path("--data", o->session.data, "the data folder")
       .Path("--save", o->session.save, "the save folder (default: the user data folder)")

@@ -29,6 +29,7 @@ struct ScreenshotOptions {
   int height = 1334;
   int fps = 60;
   uint64_t seed = 1;
+  bool debug = false;
 };
 
 // A level goes through the whole game, interface and all, as the sim plays it.
@@ -38,6 +39,7 @@ int TakeLevelScreenshot(const ScreenshotOptions& o) {
   r.session.save = o.save;
   r.session.seed = o.seed;
   r.session.lang = o.lang;
+  r.session.debug = o.debug;
   r.level = o.level;
   r.input = o.input;
   r.seconds = o.at;
@@ -97,7 +99,8 @@ void AddScreenshotCommand(CommandLine& commands) {
       .Whole("--width", o->width, 1, 8192, "pixels")
       .Whole("--height", o->height, 1, 8192, "pixels")
       .Whole("--fps", o->fps, 1, kMostFps, "frames drawn a second (outcomes do not depend on it)")
-      .Seed("--seed", o->seed, "random seed");
+      .Seed("--seed", o->seed, "random seed")
+      .Flag("--debug", o->debug, "a debug run: the level jump and the frame rate are shown");
 }
 
 }  // namespace rw
