@@ -101,7 +101,7 @@ void RenderSystem::DrawWorld(Camera& camera) {
     return a.layer != b.layer ? a.layer < b.layer : a.order < b.order;
   });
   for (const Item& item : items) item.renderer->Draw(context);
-  drawnLastFrame_ = static_cast<int>(items.size());
+  drawnLastFrame_ += static_cast<int>(items.size());
 }
 
 TextureId RenderSystem::SpriteTexture(const Sprite& sprite, glm::vec2 pixelSize, RectF* uv) {

@@ -17,6 +17,7 @@
 #include "game/core/game_hooks.h"
 #include "game/core/level_manager.h"
 #include "game/core/res_manager.h"
+#include "game/gameplay/pickups/chest.h"
 #include "game/localization/language_manager.h"
 #include "game/meta/collection_manager.h"
 #include "game/meta/skin_manager.h"
@@ -30,6 +31,7 @@
 #include "game/ui/level/guide_panel.h"
 #include "game/ui/level/ui_main.h"
 #include "game/ui/level/video_btn.h"
+#include "game/ui/meta/treasure_reward_panel.h"
 
 namespace rw {
 
@@ -39,6 +41,7 @@ namespace {
 
 constexpr const char* kInterstitialId = "SarkonIV";
 constexpr const char* kGameFinishTimes = "GAME_FINISH_TIMES";
+constexpr const char* kOpeningScene = "scenes/Loading.json";
 
 void SetShown(const Ref<GameObject>& object, bool shown) {
   if (GameObject* go = object.Get()) go->SetActive(shown);
@@ -132,7 +135,11 @@ void GameManager::Awake() {
 
 void GameManager::Start() {
   CloseHelpersObj();
-  NextLevel();
+  // A new player meets the opening cartoon first; its Go button leads to the first level.
+  if (SaveManager::Instance().isNewUser && Assets::Of(world()).Exists(kOpeningScene))
+    LoadOpening();
+  else
+    NextLevel();
   isStart = true;
   SetShown(modelPanel, false);
   if (mainPanel) mainPanel->EnableSkipBtn();
@@ -347,7 +354,7 @@ void GameManager::GoLevel(const std::string& level) {
 }
 
 void GameManager::OnSkip() {
-  if (auto* chest = world().FindObjectOfType<ISkippableChest>()) chest->SkipAddTreasure();
+  if (auto* chest = world().FindObjectOfType<Chest>()) chest->SkipAddTreasure();
   StopAllSound();
   gameOver = true;
   levelsDATA->SetLastLevel(levelsDATA->LastLevel() + 1);
@@ -391,6 +398,22 @@ void GameManager::CloseHelpersObj() { SetShown(helpersObj, false); }
 void GameManager::OpenAdsLoadingPanel(std::function<void()> handleRewarded, std::function<void()> handleOpened,
                                       std::function<void()> handleClosed) {
   if (adsLoadingPanel) adsLoadingPanel->Open(std::move(handleRewarded), std::move(handleOpened), std::move(handleClosed));
+}
+void GameManager::OpenTreasurePanel(TreasureData& treasureData, std::function<void()> callback) {
+  // Without the screen the chest goes on as if it had been closed.
+  if (auto* panel = Hook<TreasureRewardPanel>(treasureRewardPanel))
+    panel->OpenPanel(treasureData, std::move(callback));
+  else if (callback)
+    callback();
+}
+void GameManager::LoadAreaTransition() {
+  if (outcome_ == LevelOutcome::None) outcome_ = LevelOutcome::Win;
+  SceneManager::Of(world()).LoadScene("Loading");
+}
+void GameManager::LoadOpening() {
+  HideMainPanel();
+  HideGamePanel();
+  SceneManager::Of(world()).LoadScene("Loading");
 }
 void GameManager::OpenSettingPanel() {
   SetShown(settingPanel, true);

@@ -1,9 +1,11 @@
 #include "engine/ui/internal/ui_overlay.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "engine/core/world.h"
+#include "engine/render/camera.h"
 #include "engine/render/render_system.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
@@ -47,6 +49,14 @@ void UiOverlay::Collect(Transform& t) {
   if (clip) list_.PopClip();
 }
 
+void UiOverlay::DrawCameraView(RenderSystem& rs, Camera& camera, const RectF& rect) {
+  camera.SetPixelSize({static_cast<int>(std::lround(rect.w)), static_cast<int>(std::lround(rect.h))});
+  camera.SetPixelOffset({rect.x, rect.y});
+  rs.device()->PushClip(rect);
+  rs.DrawWorld(camera);
+  rs.device()->PopClip();
+}
+
 TextureId UiOverlay::BitmapTexture(RenderDevice& device, const std::shared_ptr<const UiBitmap>& bitmap) {
   CachedBitmap& cached = bitmaps_[bitmap.get()];
   if (cached.texture && cached.bitmap.lock() != bitmap) {
@@ -75,6 +85,10 @@ void UiOverlay::Draw(RenderSystem& rs) {
     }
     if (c.kind == UiDrawList::Command::Kind::PopClip) {
       device->PopClip();
+      continue;
+    }
+    if (c.kind == UiDrawList::Command::Kind::CameraView) {
+      DrawCameraView(rs, *const_cast<Camera*>(c.camera), {c.clip.x, c.clip.y, c.clip.z, c.clip.w});
       continue;
     }
     TextureId texture;

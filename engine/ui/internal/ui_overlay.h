@@ -8,6 +8,7 @@
 
 namespace rw {
 
+class Camera;
 class RenderSystem;
 class Transform;
 
@@ -27,6 +28,7 @@ class UiOverlay final : public WorldSystem {
  private:
   void Draw(RenderSystem& rs);
   void Collect(Transform& t);
+  void DrawCameraView(RenderSystem& rs, Camera& camera, const RectF& rect);
   TextureId BitmapTexture(RenderDevice& device, const std::shared_ptr<const UiBitmap>& bitmap);
 
   struct CachedBitmap {

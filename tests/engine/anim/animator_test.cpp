@@ -5,15 +5,15 @@
 #include <string>
 #include <vector>
 
-#include "support/temp_dir.h"
 #include "engine/anim/animation.h"
 #include "engine/anim/animation_clip.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/animator_controller.h"
-#include "engine/assets/asset_error.h"
 #include "engine/assets/assets.h"
+#include "engine/base/asset_error.h"
 #include "engine/core/world.h"
 #include "support/scene.h"
+#include "support/temp_dir.h"
 
 namespace rw::test {
 namespace {

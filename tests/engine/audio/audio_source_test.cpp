@@ -3,13 +3,13 @@
 #include <chrono>
 #include <thread>
 
-#include "engine/assets/asset_error.h"
 #include "engine/assets/assets.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_device.h"
 #include "engine/audio/audio_listener.h"
 #include "engine/audio/audio_player_pool.h"
 #include "engine/audio/audio_source.h"
+#include "engine/base/asset_error.h"
 #include "engine/core/world.h"
 #include "support/scene.h"
 

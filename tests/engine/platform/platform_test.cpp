@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "support/temp_dir.h"
 #include "engine/platform/platform.h"
+#include "support/temp_dir.h"
 
 namespace rw {
 namespace {

@@ -3,13 +3,13 @@
 #include <filesystem>
 #include <fstream>
 
-#include "support/temp_dir.h"
-#include "engine/assets/asset_error.h"
 #include "engine/assets/assets.h"
+#include "engine/base/asset_error.h"
 #include "engine/core/world.h"
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_atlas.h"
 #include "engine/render/sprite_image.h"
+#include "support/temp_dir.h"
 
 namespace rw::test {
 namespace {

@@ -2,9 +2,9 @@
 
 #include <fstream>
 
-#include "support/temp_dir.h"
 #include "engine/core/world.h"
 #include "engine/scene/scene_manager.h"
+#include "support/temp_dir.h"
 
 namespace rw {
 namespace {

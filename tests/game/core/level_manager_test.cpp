@@ -3,12 +3,12 @@
 #include <fstream>
 #include <set>
 
-#include "support/temp_dir.h"
 #include "engine/assets/assets.h"
 #include "engine/core/world.h"
 #include "game/core/level_manager.h"
 #include "game/save/save_config.h"
 #include "game/services/tamzor_utils.h"
+#include "support/temp_dir.h"
 #include "support/temp_prefs.h"
 
 namespace rw {

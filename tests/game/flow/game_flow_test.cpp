@@ -47,7 +47,10 @@ constexpr const char* kStart = R"([{"t": 0.5, "click": "PlayBtn"}, {"t": 1.0, "c
 
 class GameFlowTest : public testing::Test {
  protected:
-  GameFlowTest() : save(temp / "save") {}
+  GameFlowTest() : save(temp / "save") {
+    // A player past the opening cartoon, whose run starts with a level.
+    PreferenceStore(save).SetString("new user", "1");
+  }
 
   SimResult Run(const std::string& scene, double seconds = 6, std::shared_ptr<ScriptedAdBackend> ads = nullptr,
                 const std::string& script = kStart) {

@@ -4,13 +4,13 @@
 #include <fstream>
 #include <set>
 
-#include "support/temp_dir.h"
 #include "engine/assets/assets.h"
 #include "engine/core/world.h"
 #include "engine/prefs/player_prefs.h"
 #include "game/meta/skin_manager.h"
 #include "game/save/save_config.h"
 #include "game/save/save_manager.h"
+#include "support/temp_dir.h"
 #include "support/temp_prefs.h"
 
 namespace rw {

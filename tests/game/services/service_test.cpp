@@ -3,7 +3,6 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
-#include "support/temp_dir.h"
 #include "engine/assets/assets.h"
 #include "engine/core/world.h"
 #include "game/services/scripted_ad_backend.h"
@@ -12,6 +11,7 @@
 #include "game/services/tamzor_analytics_manager.h"
 #include "game/services/tamzor_utils.h"
 #include "support/log_capture.h"
+#include "support/temp_dir.h"
 #include "support/temp_prefs.h"
 
 namespace rw {
@@ -35,6 +35,23 @@ TEST(Service, DesignEventsAndTokensAreAppendedAsJsonLines) {
   std::ifstream raw(prefs.folder() / "analytics.jsonl");
   const std::string all((std::istreambuf_iterator<char>(raw)), {});
   EXPECT_EQ(all.find("r7kq2mzx9wpa"), std::string::npos) << "the app token is never written out";
+  analytics.SetLogFolder({});
+}
+
+TEST(Service, ATornLastLineIsNotGluedToTheNextRecord) {
+  test::TempPrefs prefs;
+  std::ofstream(prefs.folder() / "analytics.jsonl") << R"({"kind": "design", "cat)";
+  auto& analytics = TamzorAnalyticsManager::Instance();
+  analytics.SetLogFolder(prefs.folder());
+  analytics.Init("");
+  analytics.Init("");
+  std::ifstream in(prefs.folder() / "analytics.jsonl");
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  ASSERT_EQ(lines.size(), 3u);
+  EXPECT_EQ(lines[0], R"({"kind": "design", "cat)");
+  EXPECT_EQ(nlohmann::json::parse(lines[1])["kind"], "start");
+  EXPECT_EQ(nlohmann::json::parse(lines[2])["kind"], "start") << "a whole last line adds no blank one";
   analytics.SetLogFolder({});
 }
 
