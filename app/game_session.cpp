@@ -62,9 +62,12 @@ GameSession::~GameSession() {
   if (options_.captureLog) Log::SetSink(nullptr);
 }
 
-void GameSession::RunHeadless(double seconds) {
+void GameSession::RunHeadless(double seconds, const std::function<void()>& betweenFrames) {
   const int frames = static_cast<int>(std::lround(seconds * 60));
-  for (int i = 0; i < frames && !Platform::quitRequested(); ++i) world_->Frame(1.0 / 60);
+  for (int i = 0; i < frames && !Platform::quitRequested(); ++i) {
+    world_->Frame(1.0 / 60);
+    if (betweenFrames) betweenFrames();
+  }
 }
 
 namespace {

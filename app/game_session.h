@@ -1,5 +1,6 @@
 #pragma once
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -35,8 +36,8 @@ class GameSession {
   const SessionOptions& options() const { return options_; }
   const std::vector<std::string>& logLines() const { return log_; }
 
-  // Runs fixed 1/60 s frames for `seconds` of real time.
-  void RunHeadless(double seconds);
+  // Runs fixed 1/60 s frames for `seconds` of game time; `betweenFrames` runs after each.
+  void RunHeadless(double seconds, const std::function<void()>& betweenFrames = {});
   // What the sim prints: scene, log lines, design events, the store and every live object.
   nlohmann::json Report() const;
 

@@ -2,11 +2,13 @@
 
 #include <chrono>
 #include <iostream>
+#include <thread>
 
 #include "app/commands.h"
 #include "app/data_folder.h"
 #include "app/game_session.h"
 #include "app/headless_demo.h"
+#include "app/level_watcher.h"
 #include "engine/core/world.h"
 #include "engine/platform/platform.h"
 #include "engine/platform/window.h"
@@ -18,6 +20,8 @@ namespace {
 struct PlayOptions {
   rw::SessionOptions session;
   std::string scene = "Main";
+  std::string level;  // a level file played with the interface, reloaded on each save (--watch)
+  bool watch = false;
   bool headless = false;
   double seconds = 0;  // headless only: 0 runs until the game quits
 };
@@ -39,12 +43,23 @@ int Play(PlayOptions o) {
   rw::GameSession session(o.session);
   rw::World& world = session.world();
   world.scenes().LoadScene(o.scene);
+  std::unique_ptr<rw::LevelWatcher> watcher;
+  if (!o.level.empty()) watcher = std::make_unique<rw::LevelWatcher>(world, o.level);
+  using Clock = std::chrono::steady_clock;
+  const auto begin = Clock::now();
+  auto poll = [&] {
+    if (watcher) watcher->Poll(std::chrono::duration<double>(Clock::now() - begin).count());
+  };
   if (!window) {
-    session.RunHeadless(o.seconds > 0 ? o.seconds : 1e9);
+    // Watched headless, the game keeps to the clock so that saves meet the level where it is.
+    int frames = 0;
+    session.RunHeadless(o.seconds > 0 ? o.seconds : 1e9, [&] {
+      if (watcher) std::this_thread::sleep_until(begin + std::chrono::microseconds(++frames * 1000000 / 60));
+      poll();
+    });
     return 0;
   }
   world.system<rw::RenderSystem>().Attach(&window->device());
-  using Clock = std::chrono::steady_clock;
   auto last = Clock::now();
   while (window->PumpEvents(world.input()) && !rw::Platform::quitRequested()) {
     const auto now = Clock::now();
@@ -52,6 +67,7 @@ int Play(PlayOptions o) {
     const double dt = std::min(std::chrono::duration<double>(now - last).count(), 0.1);
     last = now;
     world.Frame(dt);
+    poll();
   }
   world.system<rw::RenderSystem>().Attach(nullptr);
   return 0;
@@ -69,6 +85,8 @@ void AddPlayCommand(CLI::App& app, bool& playRequested) {
     target->add_option("--save", options->session.save, "the save folder (default: the user data folder)");
     target->add_option("--lang", options->session.lang, "en or zh")->check(CLI::IsMember({"en", "zh"}));
     target->add_option("--scene", options->scene, "first scene (default Main)");
+    auto* watch = target->add_flag("--watch", options->watch, "play --level, again on each save of it or of what it uses");
+    target->add_option("--level", options->level, "a level file, played with the interface")->needs(watch);
   }
   cmd->callback([&playRequested] { playRequested = true; });
   app.final_callback([options, &app, &playRequested] {

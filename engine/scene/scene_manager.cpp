@@ -66,6 +66,7 @@ void SceneManager::Activate(const std::string& scene) {
       file = world_.assets().ReadJson(where);
     }
   } catch (const std::exception& e) {
+    error_ = e.what();
     Log::Error("LoadScene {}: {}", scene, e.what());
     return;
   }
@@ -90,6 +91,7 @@ void SceneManager::Activate(const std::string& scene) {
     builder.DestroyBuilt();
     world_.FlushDestroysNow();
     world_.EndLoad();
+    error_ = e.what();
     Log::Error("LoadScene {}: {}", scene, e.what());
     return;
   }
@@ -97,6 +99,7 @@ void SceneManager::Activate(const std::string& scene) {
     if (ref) world_.Destroy(*ref);
   world_.FlushDestroysNow();
   active_ = SceneName(scene);
+  error_.clear();
   world_.EndLoad();
   sceneLoaded.Raise(active_);
 }

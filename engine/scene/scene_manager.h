@@ -34,6 +34,8 @@ class SceneManager {
   void LoadScene(std::string_view scene);
   std::shared_ptr<AsyncOperation> LoadSceneAsync(std::string_view scene);
   const std::string& activeSceneName() const { return active_; }
+  // Why the last scene that was to become active did not load; empty once one loads.
+  const std::string& lastError() const { return error_; }
 
   // Raised with the scene's name after its objects were built and woken.
   Event<const std::string&> sceneLoaded;
@@ -46,6 +48,7 @@ class SceneManager {
 
   World& world_;
   std::string active_;
+  std::string error_;
   std::shared_ptr<AsyncOperation> pending_;
 };
 

@@ -345,6 +345,16 @@ void GameManager::GoLevel(const std::string& level) {
   StartLoading(level, false);
 }
 
+bool GameManager::ReloadLevel(const std::string& scene) {
+  world().scenes().LoadScene(scene);
+  if (!world().scenes().lastError().empty()) return false;
+  StopAllSound();
+  currentScene_ = scene;
+  outcome_ = LevelOutcome::None;
+  LevelLoaded();
+  return true;
+}
+
 void GameManager::OnSkip() {
   if (auto* chest = world().FindObjectOfType<ISkippableChest>()) chest->SkipAddTreasure();
   StopAllSound();
