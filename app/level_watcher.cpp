@@ -44,7 +44,7 @@ void LevelWatcher::Poll(double now) {
 }
 
 bool LevelWatcher::LookForSaves() {
-  Assets& assets = world_.assets();
+  Assets& assets = Assets::Of(world_);
   for (const std::string& file : assets.LoadedFiles()) {
     std::filesystem::path full;
     try {
@@ -76,13 +76,13 @@ void LevelWatcher::Reload() {
     return;
   }
   // The scene manager has logged the error to the terminal.
-  ShowError(world_.scenes().lastError());
+  ShowError(SceneManager::Of(world_).lastError());
 }
 
 void LevelWatcher::ShowError(const std::string& error) {
   error_ = error;
-  if (!banner_ && world_.assets().Exists(std::string(kBanner) + ".json")) {
-    GameObject& banner = world_.assets().Instantiate(kBanner);
+  if (!banner_ && Assets::Of(world_).Exists(std::string(kBanner) + ".json")) {
+    GameObject& banner = Assets::Of(world_).Instantiate(kBanner);
     world_.DontDestroyOnLoad(banner);
     banner_.Reset(&banner);
   }

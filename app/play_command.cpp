@@ -10,6 +10,7 @@
 #include "app/headless_demo.h"
 #include "app/level_watcher.h"
 #include "engine/core/world.h"
+#include "engine/input/input.h"
 #include "engine/platform/platform.h"
 #include "engine/platform/window.h"
 #include "engine/render/render_system.h"
@@ -42,7 +43,7 @@ int Play(PlayOptions o) {
   }
   rw::GameSession session(o.session);
   rw::World& world = session.world();
-  world.scenes().LoadScene(o.scene);
+  rw::SceneManager::Of(world).LoadScene(o.scene);
   std::unique_ptr<rw::LevelWatcher> watcher;
   if (!o.level.empty()) watcher = std::make_unique<rw::LevelWatcher>(world, o.level);
   using Clock = std::chrono::steady_clock;
@@ -61,7 +62,7 @@ int Play(PlayOptions o) {
   }
   world.system<rw::RenderSystem>().Attach(&window->device());
   auto last = Clock::now();
-  while (window->PumpEvents(world.input()) && !rw::Platform::quitRequested()) {
+  while (window->PumpEvents(rw::Input::Of(world)) && !rw::Platform::quitRequested()) {
     const auto now = Clock::now();
     // A stall (a dragged window, a breakpoint) must not turn into one huge step.
     const double dt = std::min(std::chrono::duration<double>(now - last).count(), 0.1);

@@ -48,8 +48,8 @@ int TakeScreenshot(const ScreenshotOptions& o) {
   if (!o.level.empty()) return TakeLevelScreenshot(o);
   rw::Random::Seed(o.seed);
   rw::World world({rw::FindDataFolder(o.data)});
-  world.scenes().LoadScene(o.scene);
-  if (world.scenes().activeSceneName().empty()) return 1;  // the loader logged why
+  rw::SceneManager::Of(world).LoadScene(o.scene);
+  if (rw::SceneManager::Of(world).activeSceneName().empty()) return 1;  // the loader logged why
   auto device = rw::MakeOffscreenDevice({o.width, o.height});
   auto& renderer = world.system<rw::RenderSystem>();
   const int frames = static_cast<int>(std::lround(o.at * 60));

@@ -2,9 +2,19 @@
 
 #include <algorithm>
 
+#include "engine/core/world.h"
+
 namespace rw {
 
-void Input::BeginFrame(const Time& time) {
+Input::Input(World& world) : world_(&world) { world.SetInputPhase(this); }
+
+Input::~Input() {
+  if (world_) world_->SetInputPhase(nullptr);
+}
+
+Input& Input::Of(World& world) { return world.system<Input>(); }
+
+void Input::Tick(const Time& time) {
   pressedThisFrame_ = releasedThisFrame_ = false;
   std::fill(std::begin(keysDown_), std::end(keysDown_), false);
   inputString_.clear();

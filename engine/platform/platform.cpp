@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <stdexcept>
 
-#include "engine/platform/log.h"
+#include "engine/base/log.h"
 
 namespace rw {
 

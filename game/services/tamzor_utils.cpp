@@ -3,7 +3,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
-#include "engine/platform/log.h"
+#include "engine/base/log.h"
 #include "engine/platform/platform.h"
 #include "engine/prefs/player_prefs.h"
 #include "game/services/tamzor_analytics_manager.h"

@@ -42,7 +42,7 @@ class LevelWatcherTest : public testing::Test {
     options.captureLog = true;
     options.ads = std::make_shared<ScriptedAdBackend>();
     session = std::make_unique<GameSession>(options);
-    session->world().scenes().LoadScene("Main");
+    SceneManager::Of(session->world()).LoadScene("Main");
     watcher = std::make_unique<LevelWatcher>(session->world(), level);
     Run(3);
   }
