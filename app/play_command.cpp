@@ -88,6 +88,7 @@ void AddPlayCommand(CLI::App& app, bool& playRequested) {
     target->add_option("--scene", options->scene, "first scene (default Main)");
     auto* watch = target->add_flag("--watch", options->watch, "play --level, again on each save of it or of what it uses");
     target->add_option("--level", options->level, "a level file, played with the interface")->needs(watch);
+    target->add_flag("--debug", options->session.debug, "show the level jump and the frame rate");
   }
   cmd->callback([&playRequested] { playRequested = true; });
   app.final_callback([options, &app, &playRequested] {

@@ -55,7 +55,9 @@ void WaitForLevel(World& world) {
   throw std::runtime_error("the level did not finish loading within 20 s");
 }
 
-std::unique_ptr<InputScript> LoadScript(World& world, const std::string& path) {
+}  // namespace
+
+std::unique_ptr<InputScript> LoadInputScript(World& world, const std::string& path) {
   auto script = std::make_unique<InputScript>(InputScript::Load(path));
   script->SetStartTime(world.time().time);
   script->SetMapping(
@@ -66,8 +68,6 @@ std::unique_ptr<InputScript> LoadScript(World& world, const std::string& path) {
       [&world](const std::string& name) { return world.system<EventSystem>().ClickPoint(name); });
   return script;
 }
-
-}  // namespace
 
 SimResult RunSim(const SimRequest& r) {
   SessionOptions options = r.session;
@@ -90,7 +90,7 @@ SimResult RunSim(const SimRequest& r) {
     SceneManager::Of(world).LoadScene(r.scene.empty() ? r.level : r.scene);
   }
   const double levelStart = world.time().time;
-  if (!r.input.empty()) Input::Of(world).SetSource(LoadScript(world, r.input));
+  if (!r.input.empty()) Input::Of(world).SetSource(LoadInputScript(world, r.input));
 
   double decidedAt = -1;
   const int frames = std::max(1, static_cast<int>(std::lround(r.seconds / kFrame)));
