@@ -23,7 +23,6 @@ std::filesystem::file_time_type TimeOf(const std::filesystem::path& file) {
 }  // namespace
 
 LevelWatcher::LevelWatcher(World& world, std::filesystem::path scene) : world_(world), scene_(std::move(scene)) {
-  if (!std::filesystem::is_regular_file(scene_)) throw std::runtime_error("no level file " + scene_.string());
   watched_[scene_] = {"", TimeOf(scene_)};
 }
 
@@ -32,12 +31,6 @@ LevelWatcher::~LevelWatcher() {
 }
 
 void LevelWatcher::Poll(double now) {
-  GameManager* gm = GameManager::Instance.Get();
-  if (!started_) {
-    if (!gm || !gm->isStart || gm->loading()) return;
-    gm->GoLevel(scene_.string());
-    started_ = true;
-  }
   if (now < nextPoll_) return;
   nextPoll_ = now + kPollSeconds;
   if (LookForSaves()) Reload();
@@ -76,7 +69,7 @@ void LevelWatcher::Reload() {
     return;
   }
   // The scene manager has logged the error to the terminal.
-  ShowError(SceneManager::Of(world_).lastError());
+  ShowError(SceneManager::Of(world_).loadError());
 }
 
 void LevelWatcher::ShowError(const std::string& error) {

@@ -18,14 +18,12 @@ class LevelWatcher {
   // File times are compared this often (real seconds): a save shows within a second.
   static constexpr double kPollSeconds = 0.25;
 
-  // The level starts through the game manager of the game's interface (the Main scene) once that
-  // has started and finished its own first load.
+  // Watches `scene`, a level file already played through the game manager (EnterLevel).
   LevelWatcher(World& world, std::filesystem::path scene);
   ~LevelWatcher();
 
   // Call between frames with the real time in seconds; reloads when a watched file changed.
   void Poll(double now);
-  bool started() const { return started_; }
 
   // Why the last save did not load; empty while the level on screen is the file as saved.
   const std::string& error() const { return error_; }
@@ -46,7 +44,6 @@ class LevelWatcher {
   std::filesystem::path scene_;
   std::map<std::filesystem::path, Watched> watched_;
   double nextPoll_ = 0;
-  bool started_ = false;
   std::string error_;
   int reloads_ = 0;
   Ref<GameObject> banner_;

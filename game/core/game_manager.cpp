@@ -355,7 +355,7 @@ void GameManager::GoLevel(const std::string& level) {
 
 bool GameManager::ReloadLevel(const std::string& scene) {
   SceneManager::Of(world()).LoadScene(scene);
-  if (!SceneManager::Of(world()).lastError().empty()) return false;
+  if (!SceneManager::Of(world()).loadError().empty()) return false;
   StopAllSound();
   currentScene_ = scene;
   outcome_ = LevelOutcome::None;

@@ -6,6 +6,7 @@
 
 #include "app/game_session.h"
 #include "app/level_watcher.h"
+#include "app/sim.h"
 #include "engine/core/world.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/ui/text.h"
@@ -42,9 +43,8 @@ class LevelWatcherTest : public testing::Test {
     options.captureLog = true;
     options.ads = std::make_shared<ScriptedAdBackend>();
     session = std::make_unique<GameSession>(options);
-    SceneManager::Of(session->world()).LoadScene("Main");
+    EnterLevel(session->world(), "", level.string());
     watcher = std::make_unique<LevelWatcher>(session->world(), level);
-    Run(3);
   }
   ~LevelWatcherTest() override {
     watcher.reset();
@@ -79,7 +79,6 @@ class LevelWatcherTest : public testing::Test {
 };
 
 TEST_F(LevelWatcherTest, ASaveIsPlayedWithinASecondAndABrokenOneKeepsTheLastGoodLevel) {
-  ASSERT_TRUE(watcher->started());
   EXPECT_FLOAT_EQ(DoorX(), 3);
   const std::string moved = "\"template\": \"templates/pickups/Door\", \"position\": [2.5, 0.7]";
   const auto at = text.find("\"template\": \"templates/pickups/Door\", \"position\": [3, 0.7]");
