@@ -7,6 +7,7 @@
 
 #include "engine/core/world_phases.h"
 #include "engine/render/render_device.h"
+#include "engine/render/static_layer.h"
 
 namespace rw {
 
@@ -55,6 +56,8 @@ class RenderSystem final : public WorldSystem, public RenderPhase {
   Camera* mainCamera() const;
   // Drawers drawn in the last frame.
   int drawnLastFrame() const { return drawnLastFrame_; }
+  // Of those, the ones at the back that came from the cached picture of the unchanged world.
+  int cachedLastFrame() const { return static_cast<int>(staticLayer_.cachedItems()); }
 
  private:
   void DrawWorld(Camera& camera);
@@ -77,6 +80,7 @@ class RenderSystem final : public WorldSystem, public RenderPhase {
   int nextOverlayId_ = 1;
   std::map<std::pair<const SpriteImage*, int>, CachedTexture> textures_;
   TextureId softDot_;
+  StaticLayer staticLayer_;
   int frame_ = 0;
   int drawnLastFrame_ = 0;
 };
