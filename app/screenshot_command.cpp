@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "app/commands.h"
+#include "app/data_folder.h"
 #include "app/sim.h"
 #include "engine/core/random.h"
 #include "engine/core/world.h"
@@ -21,10 +22,11 @@ struct ScreenshotOptions {
   std::string lang;
   double at = 0;
   std::string out;
-  std::string data = "data";
+  std::string data;  // empty: found as FindDataFolder says
   int width = 750;
   int height = 1334;
   uint64_t seed = 1;
+  bool debug = false;
 };
 
 // Loads the scene headless, steps fixed 1/60 frames up to game time `at`, and draws the last one.
@@ -35,6 +37,7 @@ int TakeLevelScreenshot(const ScreenshotOptions& o) {
   r.session.save = o.save;
   r.session.seed = o.seed;
   r.session.lang = o.lang;
+  r.session.debug = o.debug;
   r.level = o.level;
   r.input = o.input;
   r.seconds = o.at;
@@ -46,9 +49,9 @@ int TakeLevelScreenshot(const ScreenshotOptions& o) {
 int TakeScreenshot(const ScreenshotOptions& o) {
   if (!o.level.empty()) return TakeLevelScreenshot(o);
   rw::Random::Seed(o.seed);
-  rw::World world({o.data});
-  world.scenes().LoadScene(o.scene);
-  if (world.scenes().activeSceneName().empty()) return 1;  // the loader logged why
+  rw::World world({rw::FindDataFolder(o.data)});
+  rw::SceneManager::Of(world).LoadScene(o.scene);
+  if (rw::SceneManager::Of(world).activeSceneName().empty()) return 1;  // the loader logged why
   auto device = rw::MakeOffscreenDevice({o.width, o.height});
   auto& renderer = world.system<rw::RenderSystem>();
   const int frames = static_cast<int>(std::lround(o.at * 60));
@@ -81,6 +84,7 @@ void AddScreenshotCommand(CLI::App& app) {
   cmd->add_option("--width", options->width, "pixels")->check(CLI::PositiveNumber);
   cmd->add_option("--height", options->height, "pixels")->check(CLI::PositiveNumber);
   cmd->add_option("--seed", options->seed, "random seed");
+  cmd->add_flag("--debug", options->debug, "a debug run: the level jump and the frame rate are shown");
   cmd->callback([options] {
     if (options->scene.empty() && options->level.empty()) throw CLI::ValidationError("--scene or --level is required");
     int code = 1;

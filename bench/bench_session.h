@@ -40,7 +40,7 @@ inline int WaitForLevel(World& world) {
 // The interface up, then `level` loaded.
 inline std::unique_ptr<GameSession> SessionOn(const std::string& level) {
   auto session = std::make_unique<GameSession>(BenchOptions());
-  session->world().scenes().LoadScene("Main");
+  SceneManager::Of(session->world()).LoadScene("Main");
   WaitForLevel(session->world());
   GameManager::Instance.Get()->GoLevel(level);
   WaitForLevel(session->world());

@@ -14,7 +14,7 @@
 #include "engine/assets/asset_error.h"
 #include "engine/assets/assets.h"
 #include "engine/audio/audio_device.h"
-#include "engine/platform/log.h"
+#include "engine/base/log.h"
 
 namespace rw {
 namespace {

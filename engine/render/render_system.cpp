@@ -5,8 +5,8 @@
 
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
-#include "engine/render/draw_context.h"
 #include "engine/render/draw_recorder.h"
+#include "engine/render/internal/draw_context.h"
 #include "engine/render/renderer.h"
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_image.h"
@@ -69,7 +69,7 @@ void RenderSystem::Render(World&) {
   if (camera) camera->SetPixelSize(device_->size());
   device_->BeginFrame(camera ? camera->backgroundColor : Color::Black());
   drawnLastFrame_ = 0;
-  if (camera) DrawWorld(*camera);
+  if (camera) DrawWorld(*camera, &staticLayer_);
   const auto overlays = overlays_;  // a drawer may add or remove overlays
   for (const Overlay& o : overlays) o.draw(*this);
   device_->EndFrame();
@@ -80,7 +80,9 @@ void RenderSystem::Render(World&) {
   });
 }
 
-void RenderSystem::DrawWorld(Camera& camera) {
+void RenderSystem::DrawWorld(Camera& camera) { DrawWorld(camera, nullptr); }
+
+void RenderSystem::DrawWorld(Camera& camera, StaticLayer* layer) {
   // Recorded first, so that what did not change since the last frame is not drawn again.
   DrawRecorder recorder(*device_);
   DrawContext context(*this, recorder, camera);
@@ -117,8 +119,11 @@ void RenderSystem::DrawWorld(Camera& camera) {
     return a.layer != b.layer ? a.layer < b.layer : a.order < b.order;
   });
   for (const Item& item : items) record(item.renderer, [&] { item.renderer->Draw(context); });
-  drawnLastFrame_ = static_cast<int>(items.size());
-  staticLayer_.Draw(*device_, recorder, drawn, camera.backgroundColor);
+  drawnLastFrame_ += static_cast<int>(items.size());
+  if (layer)
+    layer->Draw(*device_, recorder, drawn, camera.backgroundColor);
+  else
+    recorder.Replay(*device_, 0, recorder.commands().size());
 }
 
 TextureId RenderSystem::SpriteTexture(const Sprite& sprite, glm::vec2 pixelSize, RectF* uv) {

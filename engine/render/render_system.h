@@ -56,11 +56,14 @@ class RenderSystem final : public WorldSystem, public RenderPhase {
   Camera* mainCamera() const;
   // Drawers drawn in the last frame.
   int drawnLastFrame() const { return drawnLastFrame_; }
-  // Of those, the ones at the back that came from the cached picture of the unchanged world.
+  // Of the main camera's, the ones at the back that came from the cached picture of the unchanged world.
   int cachedLastFrame() const { return static_cast<int>(staticLayer_.cachedItems()); }
+  // The world's drawers as `camera` sees them, onto the device (a camera view calls it mid-frame).
+  void DrawWorld(Camera& camera);
 
  private:
-  void DrawWorld(Camera& camera);
+  // With `layer`, the unchanged back of the picture comes from (and goes to) its texture.
+  void DrawWorld(Camera& camera, StaticLayer* layer);
   void ReleaseTextures();
 
   struct Overlay {

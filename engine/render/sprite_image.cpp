@@ -10,7 +10,7 @@
 #include <stdexcept>
 #include <string_view>
 
-#include "engine/platform/log.h"
+#include "engine/base/log.h"
 #include "engine/render/svg_size.h"
 
 namespace rw {
