@@ -11,7 +11,7 @@
 #include <memory>
 #include <optional>
 
-#include "engine/assets/asset_error.h"
+#include "engine/base/asset_error.h"
 #include "engine/assets/assets.h"
 #include "engine/audio/audio_device.h"
 #include "engine/base/log.h"
