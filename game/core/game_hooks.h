@@ -31,10 +31,4 @@ struct ISkippableChest {
   virtual void SkipAddTreasure() = 0;
 };
 
-// The level's fire sources (FireManager).
-struct IFireWatch {
-  virtual ~IFireWatch() = default;
-  virtual bool CheckAllFireFinished() = 0;
-};
-
 }  // namespace rw
