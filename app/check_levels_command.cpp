@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include "app/commands.h"
+#include "app/data_folder.h"
 #include "app/sim.h"
 
 namespace {
@@ -70,7 +71,8 @@ bool CheckOne(const CheckOptions& o, const Script& s, int index) {
   return ok;
 }
 
-int CheckLevels(const CheckOptions& o) {
+int CheckLevels(CheckOptions o) {
+  o.session.data = rw::FindDataFolder(o.session.data);
   const std::vector<Script> scripts = FindScripts(o.session.data / "solutions", o.only);
   if (scripts.empty()) {
     std::cerr << "check-levels: no scripts in " << (o.session.data / "solutions").string() << "\n";

@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "app/data_folder.h"
 #include "engine/assets/object_builder.h"
 #include "engine/core/random.h"
 #include "engine/core/world.h"
@@ -13,6 +14,7 @@
 #include "game/core/event_manager.h"
 #include "game/core/level_manager.h"
 #include "game/localization/language_manager.h"
+#include "game/meta/collection_manager.h"
 #include "game/meta/skin_manager.h"
 #include "game/save/save_manager.h"
 #include "game/services/desktop_ad_backend.h"
@@ -24,6 +26,7 @@
 namespace rw {
 
 GameSession::GameSession(SessionOptions options) : options_(std::move(options)) {
+  options_.data = FindDataFolder(options_.data);
   if (options_.captureLog)
     Log::SetSink([this](LogLevel level, std::string_view line) {
       log_.push_back((level == LogLevel::Error ? "error: " : level == LogLevel::Warning ? "warning: " : "") +
@@ -40,6 +43,7 @@ GameSession::GameSession(SessionOptions options) : options_(std::move(options)) 
   LevelManager::ResetInstance();
   SaveManager::ResetInstance();
   SkinManager::ResetInstance();
+  CollectionManager::ResetInstance();
   TamzorAnalyticsManager::Instance().ClearRecords();
   LanguageManager::SetOverride(options_.lang);
   world_ = std::make_unique<World>(WorldOptions{options_.data});

@@ -12,7 +12,7 @@ class PreferenceStore;
 class AdBackend;
 
 struct SessionOptions {
-  std::filesystem::path data = "data";
+  std::filesystem::path data;  // empty: found as FindDataFolder says
   std::filesystem::path save;  // empty: the user data folder
   std::string lang;            // "en", "zh" or empty for the device language
   uint64_t seed = 1;

@@ -9,6 +9,7 @@ int main(int argc, char** argv) {
   AddSimCommand(app);
   AddScreenshotCommand(app);
   AddCheckLevelsCommand(app);
+  AddFormatCommand(app);
   CLI11_PARSE(app, argc, argv);
   return 0;
 }

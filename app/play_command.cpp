@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "app/commands.h"
+#include "app/data_folder.h"
 #include "app/game_session.h"
 #include "app/headless_demo.h"
 #include "engine/core/world.h"
@@ -23,6 +24,7 @@ struct PlayOptions {
 
 int Play(PlayOptions o) {
   o.session.seedFromClock = true;
+  o.session.data = rw::FindDataFolder(o.session.data);
   std::unique_ptr<rw::Window> window;
   if (!o.headless) {
     try {

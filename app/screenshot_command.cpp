@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "app/commands.h"
+#include "app/data_folder.h"
 #include "app/sim.h"
 #include "engine/core/random.h"
 #include "engine/core/world.h"
@@ -21,7 +22,7 @@ struct ScreenshotOptions {
   std::string lang;
   double at = 0;
   std::string out;
-  std::string data = "data";
+  std::string data;  // empty: found as FindDataFolder says
   int width = 750;
   int height = 1334;
   uint64_t seed = 1;
@@ -46,7 +47,7 @@ int TakeLevelScreenshot(const ScreenshotOptions& o) {
 int TakeScreenshot(const ScreenshotOptions& o) {
   if (!o.level.empty()) return TakeLevelScreenshot(o);
   rw::Random::Seed(o.seed);
-  rw::World world({o.data});
+  rw::World world({rw::FindDataFolder(o.data)});
   world.scenes().LoadScene(o.scene);
   if (world.scenes().activeSceneName().empty()) return 1;  // the loader logged why
   auto device = rw::MakeOffscreenDevice({o.width, o.height});

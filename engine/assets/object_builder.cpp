@@ -148,19 +148,28 @@ void ObjectBuilder::ApplyChildren(GameObject& go, const Json& list, ReadContext&
   for (size_t i = 0; i < list.size(); ++i) {
     const Json& child = list[i];
     const std::string pointer = ctx.pointer + "/" + std::to_string(i);
-    Transform* existing = nullptr;
-    if (fromTemplate && child.is_object() && child.contains("name") && child["name"].is_string() &&
-        !child.contains("template"))
-      existing = go.transform().Find(child["name"].get<std::string>());
-    if (existing) {
-      ReadContext childCtx{assets_, ctx.file, pointer, ctx.scope, &fixups_};
-      for (auto it = child.begin(); it != child.end(); ++it)
-        if (!kObjectKeys.contains(it.key()))
-          childCtx.At(it.key(), [&] { childCtx.Fail("unknown key \"" + it.key() + "\""); });
-      Apply(existing->gameObject(), child, childCtx, true);
-    } else {
+    const bool mayOverride = fromTemplate && child.is_object() && child.contains("name") &&
+                             child["name"].is_string() && !child.contains("template");
+    const std::string name = mayOverride ? child["name"].get<std::string>() : "";
+    // A path ("Hips/LegL") reaches a deeper part of the template and names nothing new.
+    const bool isPath = name.find('/') != std::string::npos;
+    Transform* existing = mayOverride ? go.transform().Find(name) : nullptr;
+    if (!existing && !isPath) {
       Build(child, &go.transform(), ctx.file, pointer);
+      continue;
     }
+    ReadContext childCtx{assets_, ctx.file, pointer, ctx.scope, &fixups_};
+    if (!existing) childCtx.At("name", [&] { childCtx.Fail("the template has no part at " + child["name"].dump()); });
+    for (auto it = child.begin(); it != child.end(); ++it)
+      if (!kObjectKeys.contains(it.key()))
+        childCtx.At(it.key(), [&] { childCtx.Fail("unknown key \"" + it.key() + "\""); });
+    if (!isPath) {
+      Apply(existing->gameObject(), child, childCtx, true);
+      continue;
+    }
+    Json overrides = child;
+    overrides.erase("name");
+    Apply(existing->gameObject(), overrides, childCtx, true);
   }
 }
 

@@ -18,6 +18,7 @@
 #include "game/core/res_manager.h"
 #include "game/gameplay/water_fire/fire_manager.h"
 #include "game/localization/language_manager.h"
+#include "game/meta/collection_manager.h"
 #include "game/meta/skin_manager.h"
 #include "game/save/save_manager.h"
 #include "game/services/native_ad.h"
@@ -111,6 +112,7 @@ void GameManager::Awake() {
     LevelManager::Instance().Init(world().assets());
     SaveManager::Instance().Init();
     SkinManager::Instance().Init(world().assets());
+    CollectionManager::Instance().Init(world().assets());
   } catch (const std::exception& e) {
     // Broken configuration: the run cannot start, and nothing more is written.
     Log::Error("{}", e.what());

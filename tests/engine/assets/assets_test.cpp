@@ -135,6 +135,20 @@ TEST(Assets, TemplatesInstantiateWithOverridesAndLoadAllSortsByName) {
   GameObject& copy = world.assets().Instantiate("templates/walker");
   EXPECT_EQ(copy.GetComponent<Mover>()->runSpeed, 2);
 
+  // A template made from another: its overrides reach deep parts by path and rename nothing.
+  GameObject& runner = world.assets().Instantiate("templates/runner");
+  EXPECT_EQ(runner.name, "Walker");
+  EXPECT_EQ(runner.GetComponent<Mover>()->runSpeed, 5);
+  EXPECT_EQ(runner.GetComponent<Mover>()->buddy.Get(), runner.GetComponent<Mover>());
+  ASSERT_NE(runner.transform().Find("Model/Head"), nullptr);
+  EXPECT_EQ(runner.transform().Find("Model/Head")->localPosition().y, 3);
+  EXPECT_EQ(runner.transform().Find("Model")->children().size(), 1u);
+  std::ofstream(path) << R"({ "objects": [ { "template": "templates/walker", "children": [ { "name": "Model/Nose" } ] } ] })";
+  world.scenes().LoadScene(path.string());
+  ASSERT_EQ(log.lines.size(), 1u);
+  EXPECT_NE(log.lines[0].find("/objects/0/children/0/name: the template has no part at \"Model/Nose\""), std::string::npos)
+      << log.lines[0];
+
   const auto things = world.assets().LoadAll<Thing>("things");
   ASSERT_EQ(things.size(), 2u);
   EXPECT_EQ(things[0]->id, 1);
