@@ -242,19 +242,22 @@ struct StoneScene {
 
 TEST(StoneSoundController, LandingSoundsOncePerLanding) {
   StoneScene s({0, 3});
-  int starts = 0;
-  for (int frame = 0; frame < 120; ++frame) {
-    const int before = s.Playing(s.stone->landingSound);
-    s.world.Frame(1.0 / 60);
-    starts += s.Playing(s.stone->landingSound) > before;
-  }
-  EXPECT_EQ(starts, 1) << "resting on the ground is not a new landing";
+  auto landings = [&](float seconds) {
+    int starts = 0;
+    for (int frame = 0; frame < seconds * 60; ++frame) {
+      const int before = s.Playing(s.stone->landingSound);
+      s.world.Frame(1.0 / 60);
+      starts += s.Playing(s.stone->landingSound) > before;
+    }
+    return starts;
+  };
+  EXPECT_EQ(landings(2), 1) << "resting on the ground is not a new landing";
   EXPECT_EQ(s.stone->state, EnemyState::Landing);
   s.body->SetPosition({0, 4});
-  RunFor(s.world, 0.2f);
+  s.body->WakeUp();  // a resting body sleeps
+  RunFor(s.world, 0.1f);
   EXPECT_EQ(s.stone->state, EnemyState::Jump);
-  RunFor(s.world, 1.2f);
-  EXPECT_EQ(s.Playing(s.stone->landingSound), 1) << "a new landing sounds again";
+  EXPECT_EQ(landings(2), 1) << "a new landing sounds again";
 }
 
 TEST(StoneSoundController, RollingSoundsOnlyWhileLandedAndSpinning) {
