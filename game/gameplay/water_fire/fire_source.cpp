@@ -13,6 +13,8 @@ void FireSource::Fields(FieldVisitor& v) {
   v("fireEffect", fireEffect);
   v("fireOffEffect", fireOffEffect);
   v("bigFireEffect", bigFireEffect);
+  v("Saved", Saved);
+  v("isLost", isLost);
 }
 
 void FireSource::Awake() { Saved = false; }
