@@ -8,6 +8,7 @@
 
 #include "app/commands.h"
 #include "app/data_folder.h"
+#include "engine/assets/assets.h"
 #include "engine/assets/data_formatter.h"
 #include "engine/core/world.h"
 
@@ -40,7 +41,7 @@ std::string ReadText(const fs::path& path) {
 int Format(const FormatOptions& o) {
   const fs::path data = rw::FindDataFolder(o.data);
   rw::World world(rw::WorldOptions{data});
-  const rw::DataFormatter formatter(world.assets());
+  const rw::DataFormatter formatter(rw::Assets::Of(world));
   const std::vector<fs::path> files = o.files.empty() ? DataFiles(data) : o.files;
   int unformatted = 0, failed = 0;
   for (const fs::path& file : files) {

@@ -3,16 +3,18 @@
 #include <chrono>
 
 #include "app/data_folder.h"
+#include "engine/assets/assets.h"
 #include "engine/assets/object_builder.h"
+#include "engine/base/log.h"
 #include "engine/core/random.h"
 #include "engine/core/world.h"
-#include "engine/platform/log.h"
 #include "engine/platform/platform.h"
 #include "engine/prefs/player_prefs.h"
 #include "engine/prefs/preference_store.h"
 #include "engine/scene/scene_manager.h"
 #include "game/core/event_manager.h"
 #include "game/core/level_manager.h"
+#include "game/debug/debug_only.h"
 #include "game/localization/language_manager.h"
 #include "game/meta/collection_manager.h"
 #include "game/meta/skin_manager.h"
@@ -46,10 +48,11 @@ GameSession::GameSession(SessionOptions options) : options_(std::move(options)) 
   CollectionManager::ResetInstance();
   TamzorAnalyticsManager::Instance().ClearRecords();
   LanguageManager::SetOverride(options_.lang);
+  DebugOnly::debugRun = options_.debug;
   world_ = std::make_unique<World>(WorldOptions{options_.data});
   TamzorAdManager::Instance().SetBackend(options_.ads ? options_.ads : std::make_shared<DesktopAdBackend>(*world_));
   TamzorUtils::FirstLoadLevel = true;
-  TamzorUtils::Configure(ServiceSettings::Load(world_->assets()));
+  TamzorUtils::Configure(ServiceSettings::Load(Assets::Of(*world_)));
   TamzorUtils::LoadRemoteParameters(saveFolder / "remote_params.json");
   TamzorAnalyticsManager::Instance().SetLogFolder(saveFolder);
 }
@@ -103,8 +106,8 @@ nlohmann::json GameSession::Report() const {
   for (const auto& entry : prefs_->Entries())
     std::visit([&](const auto& v) { prefs[entry.key] = v; }, entry.value);
   nlohmann::json objects = nlohmann::json::array();
-  for (GameObject* root : world_->roots()) DumpTree(*root, "", world_->assets(), objects);
-  return {{"outcome", nullptr}, {"scene", world_->scenes().activeSceneName()}, {"time", world_->time().time},
+  for (GameObject* root : world_->roots()) DumpTree(*root, "", Assets::Of(*world_), objects);
+  return {{"outcome", nullptr}, {"scene", SceneManager::Of(*world_).activeSceneName()}, {"time", world_->time().time},
           {"log", log_},        {"events", events},                          {"prefs", prefs},
           {"objects", objects}};
 }

@@ -8,6 +8,7 @@
 #include "app/game_session.h"
 #include "app/headless_demo.h"
 #include "engine/core/world.h"
+#include "engine/input/input.h"
 #include "engine/platform/platform.h"
 #include "engine/platform/window.h"
 #include "engine/render/render_system.h"
@@ -38,7 +39,7 @@ int Play(PlayOptions o) {
   }
   rw::GameSession session(o.session);
   rw::World& world = session.world();
-  world.scenes().LoadScene(o.scene);
+  rw::SceneManager::Of(world).LoadScene(o.scene);
   if (!window) {
     session.RunHeadless(o.seconds > 0 ? o.seconds : 1e9);
     return 0;
@@ -46,7 +47,7 @@ int Play(PlayOptions o) {
   world.system<rw::RenderSystem>().Attach(&window->device());
   using Clock = std::chrono::steady_clock;
   auto last = Clock::now();
-  while (window->PumpEvents(world.input()) && !rw::Platform::quitRequested()) {
+  while (window->PumpEvents(rw::Input::Of(world)) && !rw::Platform::quitRequested()) {
     const auto now = Clock::now();
     // A stall (a dragged window, a breakpoint) must not turn into one huge step.
     const double dt = std::min(std::chrono::duration<double>(now - last).count(), 0.1);
@@ -69,6 +70,7 @@ void AddPlayCommand(CLI::App& app, bool& playRequested) {
     target->add_option("--save", options->session.save, "the save folder (default: the user data folder)");
     target->add_option("--lang", options->session.lang, "en or zh")->check(CLI::IsMember({"en", "zh"}));
     target->add_option("--scene", options->scene, "first scene (default Main)");
+    target->add_flag("--debug", options->session.debug, "show the level jump and the frame rate");
   }
   cmd->callback([&playRequested] { playRequested = true; });
   app.final_callback([options, &app, &playRequested] {

@@ -4,6 +4,7 @@
 
 #include "engine/assets/assets.h"
 #include "engine/core/world.h"
+#include "engine/input/input.h"
 #include "engine/input/input_script.h"
 #include "engine/render/camera.h"
 #include "engine/render/offscreen_device.h"
@@ -54,7 +55,9 @@ void WaitForLevel(World& world) {
   throw std::runtime_error("the level did not finish loading within 20 s");
 }
 
-std::unique_ptr<InputScript> LoadScript(World& world, const std::string& path) {
+}  // namespace
+
+std::unique_ptr<InputScript> LoadInputScript(World& world, const std::string& path) {
   auto script = std::make_unique<InputScript>(InputScript::Load(path));
   script->SetStartTime(world.time().time);
   script->SetMapping(
@@ -66,8 +69,6 @@ std::unique_ptr<InputScript> LoadScript(World& world, const std::string& path) {
   return script;
 }
 
-}  // namespace
-
 SimResult RunSim(const SimRequest& r) {
   SessionOptions options = r.session;
   options.captureLog = true;
@@ -76,9 +77,9 @@ SimResult RunSim(const SimRequest& r) {
     options.save = std::filesystem::temp_directory_path() / ("ropewalk-sim-" + std::to_string(::getpid()));
   GameSession session(options);
   World& world = session.world();
-  const bool hasInterface = world.assets().Exists("scenes/Main.json");
+  const bool hasInterface = Assets::Of(world).Exists("scenes/Main.json");
   if (hasInterface) {
-    world.scenes().LoadScene("Main");
+    SceneManager::Of(world).LoadScene("Main");
     WaitForLevel(world);
     if (GameManager* gm = GameManager::Instance.Get(); gm && gm->enabled() && (!r.level.empty() || !r.scene.empty())) {
       if (!r.level.empty()) PlaceThePlayerAt(r.level);
@@ -86,10 +87,10 @@ SimResult RunSim(const SimRequest& r) {
       WaitForLevel(world);
     }
   } else {
-    world.scenes().LoadScene(r.scene.empty() ? r.level : r.scene);
+    SceneManager::Of(world).LoadScene(r.scene.empty() ? r.level : r.scene);
   }
   const double levelStart = world.time().time;
-  if (!r.input.empty()) world.input().SetSource(LoadScript(world, r.input));
+  if (!r.input.empty()) Input::Of(world).SetSource(LoadInputScript(world, r.input));
 
   double decidedAt = -1;
   const int frames = std::max(1, static_cast<int>(std::lround(r.seconds / kFrame)));

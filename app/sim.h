@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/game_session.h"
+#include "engine/input/input_script.h"
 
 namespace rw {
 
@@ -27,5 +28,8 @@ struct SimResult {
 };
 
 SimResult RunSim(const SimRequest& request);
+
+// An input script from a file, timed from now, clicking widgets by name through the event system.
+std::unique_ptr<InputScript> LoadInputScript(World& world, const std::string& path);
 
 }  // namespace rw

@@ -23,9 +23,11 @@ std::map<std::type_index, LoaderEntry>& Loaders() {
 
 }  // namespace
 
-Assets::Assets(World& world, std::filesystem::path root) : world_(world), root_(std::move(root)) {
+Assets::Assets(World& world) : world_(world), root_(world.dataDir()) {
   if (!root_.empty()) root_ = std::filesystem::weakly_canonical(root_);
 }
+
+Assets& Assets::Of(World& world) { return world.system<Assets>(); }
 
 Assets::~Assets() = default;
 

@@ -15,10 +15,10 @@
 
 #include "engine/assets/asset_error.h"
 #include "engine/assets/assets.h"
-#include "engine/assets/type_registry.h"
 #include "engine/core/color.h"
 #include "engine/core/fields.h"
 #include "engine/core/game_object.h"
+#include "engine/core/type_registry.h"
 
 namespace rw {
 

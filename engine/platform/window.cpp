@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "engine/base/log.h"
 #include "engine/input/input.h"
-#include "engine/platform/log.h"
-#include "engine/render/sdl_device.h"
+#include "engine/render/window_device.h"
 
 namespace rw {
 namespace {
@@ -46,7 +46,7 @@ glm::ivec2 FitToDesktop(glm::ivec2 reference) {
 
 struct Window::Impl {
   SDL_Window* window = nullptr;
-  std::unique_ptr<SdlDevice> device;
+  std::unique_ptr<RenderDevice> device;
   SDL_FingerID primaryFinger = 0;
   bool fingerDown = false;
 
@@ -81,7 +81,7 @@ Window::Window(WindowOptions options) : impl_(std::make_unique<Impl>()) {
     renderer = SDL_CreateRenderer(impl_->window, -1, SDL_RENDERER_SOFTWARE);
   }
   if (!renderer) throw std::runtime_error(std::string("window: no renderer: ") + SDL_GetError());
-  impl_->device = std::make_unique<SdlDevice>(renderer, nullptr);
+  impl_->device = MakeWindowDevice(renderer);
 }
 
 Window::~Window() = default;

@@ -2,9 +2,10 @@
 
 #include <fstream>
 
+#include "engine/assets/assets.h"
 #include "engine/assets/object_builder.h"
+#include "engine/base/log.h"
 #include "engine/core/world.h"
-#include "engine/platform/log.h"
 
 namespace rw {
 namespace {
@@ -18,6 +19,14 @@ std::string SceneName(std::string_view scene) {
 }
 
 }  // namespace
+
+SceneManager::SceneManager(World& world) : world_(world) { world_.SetScenePhase(this); }
+
+SceneManager::~SceneManager() { world_.SetScenePhase(nullptr); }
+
+SceneManager& SceneManager::Of(World& world) { return world.system<SceneManager>(); }
+
+void SceneManager::Tick(const Time&) { ActivatePending(); }
 
 void SceneManager::LoadScene(std::string_view scene) {
   pending_ = std::make_shared<AsyncOperation>();
@@ -63,7 +72,7 @@ void SceneManager::Activate(const std::string& scene) {
       if (file.is_discarded()) throw AssetError(scene, "", "not valid JSON");
     } else {
       where = "scenes/" + scene + ".json";
-      file = world_.assets().ReadJson(where);
+      file = Assets::Of(world_).ReadJson(where);
     }
   } catch (const std::exception& e) {
     Log::Error("LoadScene {}: {}", scene, e.what());
@@ -74,9 +83,9 @@ void SceneManager::Activate(const std::string& scene) {
   for (GameObject* root : world_.roots())
     if (!root->keptAcrossScenes()) old.emplace_back(*root);
   world_.BeginLoad();
-  ObjectBuilder builder(world_.assets());
+  ObjectBuilder builder(Assets::Of(world_));
   try {
-    ReadContext ctx{world_.assets(), where};
+    ReadContext ctx{Assets::Of(world_), where};
     if (!file.is_object() || !file.contains("objects") || !file["objects"].is_array())
       ctx.Fail("expected {\"objects\": [ ... ]}");
     for (auto it = file.begin(); it != file.end(); ++it)

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "engine/core/event.h"
+#include "engine/core/world_phases.h"
 
 namespace rw {
 
@@ -25,9 +26,12 @@ class AsyncOperation {
   int readyFrame_ = 0;
 };
 
-class SceneManager {
+// Loads scenes into one world; a load asked for inside a frame lands at that frame's end.
+class SceneManager : public WorldSystem, public TickPhase {
  public:
-  explicit SceneManager(World& world) : world_(world) {}
+  explicit SceneManager(World& world);
+  ~SceneManager() override;
+  static SceneManager& Of(World& world);
 
   // Replaces the scene's objects (kept ones stay) at the end of this frame, or at once when
   // called outside a frame. `scene` is a name under scenes/ or a path to a scene file.
@@ -38,10 +42,11 @@ class SceneManager {
   // Raised with the scene's name after its objects were built and woken.
   Event<const std::string&> sceneLoaded;
 
-  // Called by World::Frame at the end of a frame.
-  void ActivatePending();
+  // The end of a frame: a pending scene activates once it is read and allowed to.
+  void Tick(const Time& time) override;
 
  private:
+  void ActivatePending();
   void Activate(const std::string& scene);
 
   World& world_;

@@ -8,7 +8,7 @@
 
 #include "engine/assets/asset_error.h"
 #include "engine/assets/assets.h"
-#include "engine/platform/log.h"
+#include "engine/base/log.h"
 
 namespace rw {
 namespace {

@@ -1,6 +1,6 @@
 #include "game/core/event_manager.h"
 
-#include "engine/platform/log.h"
+#include "engine/base/log.h"
 
 namespace rw {
 

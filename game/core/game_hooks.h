@@ -25,10 +25,4 @@ struct IUnlockOffer {
   virtual void Open(std::function<void()> closeCallback) = 0;
 };
 
-// A level's chest, when a skip should still hand out its treasure piece (Chest).
-struct ISkippableChest {
-  virtual ~ISkippableChest() = default;
-  virtual void SkipAddTreasure() = 0;
-};
-
 }  // namespace rw

@@ -2,7 +2,7 @@
 
 #include <charconv>
 
-#include "engine/platform/log.h"
+#include "engine/base/log.h"
 #include "engine/prefs/player_prefs.h"
 
 namespace rw {

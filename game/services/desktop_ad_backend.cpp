@@ -3,8 +3,8 @@
 #include <utility>
 
 #include "engine/assets/assets.h"
+#include "engine/base/log.h"
 #include "engine/core/world.h"
-#include "engine/platform/log.h"
 #include "engine/ui/text.h"
 #include "game/core/app_const.h"
 #include "game/core/level_manager.h"
@@ -17,7 +17,7 @@ namespace rw {
 
 GameObject* DesktopAdBackend::OpenPanel(const char* titleKey, float seconds) {
   try {
-    GameObject& panel = world_.assets().Instantiate("templates/ui/AdPanel");
+    GameObject& panel = Assets::Of(world_).Instantiate("templates/ui/AdPanel");
     world_.DontDestroyOnLoad(panel);
     auto* ad = panel.GetComponent<AdPanel>();
     ad->seconds = seconds;

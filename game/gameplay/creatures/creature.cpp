@@ -118,7 +118,7 @@ Routine Creature::AfterThrow() { co_return; }
 
 void Creature::Throw() {
   if (!isAlive || throwPrefab.empty()) return;
-  GameObject& shot = world().assets().Instantiate(throwPrefab);
+  GameObject& shot = Assets::Of(world()).Instantiate(throwPrefab);
   const glm::vec3 from = rayPoint ? rayPoint->position() : transform().position();
   shot.transform().SetPosition(from);
   shot.transform().SetRotation(glm::quat(1, 0, 0, 0));

@@ -8,9 +8,9 @@
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
 #include "engine/core/ref.h"
+#include "engine/core/routine.h"
 #include "engine/physics/collider_2d.h"
 #include "engine/physics/raycast_hit_2d.h"
-#include "engine/routine/routine.h"
 #include "game/core/game_interfaces.h"
 
 namespace rw {

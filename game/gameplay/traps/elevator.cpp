@@ -4,11 +4,11 @@
 
 #include "engine/assets/codecs.h"
 #include "engine/audio/audio_source.h"
+#include "engine/base/log.h"
+#include "engine/core/routine.h"
 #include "engine/core/world.h"
 #include "engine/physics/collider_2d.h"
 #include "engine/physics/rigidbody_2d.h"
-#include "engine/platform/log.h"
-#include "engine/routine/routine.h"
 #include "engine/tween/tween_manager.h"
 #include "game/audio/sound_manager.h"
 #include "game/gameplay/hero/target_controller.h"

@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "engine/assets/assets.h"
 #include "engine/assets/codecs.h"
 #include "engine/assets/object_builder.h"
 #include "engine/core/world.h"
@@ -53,7 +54,7 @@ class AssetsTest : public testing::Test {
                       (std::string("rw_assets_test_scene_") + testing::UnitTest::GetInstance()->current_test_info()->name() + ".json");
     std::ofstream(path) << json;
     test::LogCapture log;
-    world.scenes().LoadScene(path.string());
+    SceneManager::Of(world).LoadScene(path.string());
     return log.lines;
   }
   World world;
@@ -78,7 +79,7 @@ TEST_F(AssetsTest, SceneFieldsReferencesAndEnumsLoad) {
   EXPECT_EQ(mover->buddy.Get(), world.Find("Other")->GetComponent<Mover>());
   EXPECT_NEAR(mover->tint.a, 128 / 255.f, 1e-6);
   EXPECT_EQ(player->layer, world.project().LayerIndex("Player"));
-  const Json dump = DumpObject(*player, &world.assets());
+  const Json dump = DumpObject(*player, &Assets::Of(world));
   EXPECT_EQ(dump["components"][0]["mood"], "Angry");
   EXPECT_EQ(dump["components"][0]["posArray"][1]["ref"], "Waypoints/P2");
 }
@@ -122,7 +123,7 @@ TEST(Assets, TemplatesInstantiateWithOverridesAndLoadAllSortsByName) {
       "components": [ { "type": "Mover", "runSpeed": 9 } ],
       "children": [ { "name": "Model", "position": [0, 2, 0] } ] } ] })";
   test::LogCapture log;
-  world.scenes().LoadScene(path.string());
+  SceneManager::Of(world).LoadScene(path.string());
   ASSERT_TRUE(log.lines.empty()) << log.lines.front();
   GameObject* fast = world.Find("Fast");
   ASSERT_NE(fast, nullptr);
@@ -132,11 +133,11 @@ TEST(Assets, TemplatesInstantiateWithOverridesAndLoadAllSortsByName) {
   EXPECT_EQ(mover->buddy.Get(), mover) << "template references are relative to its root";
   EXPECT_EQ(fast->transform().Find("Model")->localPosition().y, 2);
 
-  GameObject& copy = world.assets().Instantiate("templates/walker");
+  GameObject& copy = Assets::Of(world).Instantiate("templates/walker");
   EXPECT_EQ(copy.GetComponent<Mover>()->runSpeed, 2);
 
   // A template made from another: its overrides reach deep parts by path and rename nothing.
-  GameObject& runner = world.assets().Instantiate("templates/runner");
+  GameObject& runner = Assets::Of(world).Instantiate("templates/runner");
   EXPECT_EQ(runner.name, "Walker");
   EXPECT_EQ(runner.GetComponent<Mover>()->runSpeed, 5);
   EXPECT_EQ(runner.GetComponent<Mover>()->buddy.Get(), runner.GetComponent<Mover>());
@@ -144,17 +145,17 @@ TEST(Assets, TemplatesInstantiateWithOverridesAndLoadAllSortsByName) {
   EXPECT_EQ(runner.transform().Find("Model/Head")->localPosition().y, 3);
   EXPECT_EQ(runner.transform().Find("Model")->children().size(), 1u);
   std::ofstream(path) << R"({ "objects": [ { "template": "templates/walker", "children": [ { "name": "Model/Nose" } ] } ] })";
-  world.scenes().LoadScene(path.string());
+  SceneManager::Of(world).LoadScene(path.string());
   ASSERT_EQ(log.lines.size(), 1u);
   EXPECT_NE(log.lines[0].find("/objects/0/children/0/name: the template has no part at \"Model/Nose\""), std::string::npos)
       << log.lines[0];
 
-  const auto things = world.assets().LoadAll<Thing>("things");
+  const auto things = Assets::Of(world).LoadAll<Thing>("things");
   ASSERT_EQ(things.size(), 2u);
   EXPECT_EQ(things[0]->id, 1);
   EXPECT_EQ(things[1]->title, "second");
-  EXPECT_EQ(world.assets().Load<Thing>("things/01_first").get(), things[0].get()) << "loaded once";
-  EXPECT_THROW(world.assets().Load<Thing>("/etc/hostname"), AssetError);
+  EXPECT_EQ(Assets::Of(world).Load<Thing>("things/01_first").get(), things[0].get()) << "loaded once";
+  EXPECT_THROW(Assets::Of(world).Load<Thing>("/etc/hostname"), AssetError);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "engine/assets/asset_error.h"
+#include "engine/assets/assets.h"
 #include "engine/assets/data_formatter.h"
 #include "engine/core/world.h"
 
@@ -13,7 +14,7 @@ namespace {
 
 class DataFormatterTest : public testing::Test {
  protected:
-  DataFormatterTest() : world({RW_DATA_DIR}), formatter(world.assets()) {}
+  DataFormatterTest() : world({RW_DATA_DIR}), formatter(Assets::Of(world)) {}
   std::string Format(const std::string& text) { return formatter.Format(text, "case.json"); }
   World world;
   DataFormatter formatter;

@@ -19,11 +19,11 @@ TEST(Input, ScriptDrivesThePointerOnGameTime) {
                        return std::nullopt;
                      });
   InputScript* raw = script.get();
-  world.input().SetSource(std::move(script));
+  Input::Of(world).SetSource(std::move(script));
   std::vector<std::string> seen;
   for (int i = 0; i < 24; ++i) {
     world.Frame(1.0 / 60);
-    const Input& in = world.input();
+    const Input& in = Input::Of(world);
     if (in.GetMouseButtonDown()) seen.push_back("down " + std::to_string(int(in.mousePosition().x)));
     if (in.GetMouseButtonUp()) seen.push_back("up " + std::to_string(int(in.mousePosition().x)));
     if (in.GetMouseButton() && in.mousePosition().x == 300) seen.push_back("held at 300");

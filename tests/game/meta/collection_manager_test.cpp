@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "engine/assets/assets.h"
 #include "engine/core/world.h"
 #include "engine/prefs/player_prefs.h"
 #include "game/meta/collection_manager.h"
@@ -23,7 +24,7 @@ class CollectionManagerTest : public testing::Test {
     SaveManager::Instance().Init();
     CollectionManager::ResetInstance();
     try {
-      CollectionManager::Instance().Init(world.assets());
+      CollectionManager::Instance().Init(Assets::Of(world));
     } catch (const std::runtime_error& e) {
       error = e.what();
     }

@@ -1,7 +1,7 @@
 #include "game/gameplay/creatures/fsm/state_manager.h"
 
+#include "engine/base/log.h"
 #include "engine/core/time.h"
-#include "engine/platform/log.h"
 #include "game/gameplay/creatures/fsm/state_base_configure.h"
 #include "game/gameplay/creatures/fsm/state_factory.h"
 
