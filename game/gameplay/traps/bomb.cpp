@@ -36,7 +36,7 @@ void Bomb::Explode() {
   if (gameObject().IsDestroying()) return;  // already blown up this frame
   const glm::vec2 at(transform().position());
   if (!explosionEffect.empty()) {
-    GameObject& effect = world().assets().Instantiate(explosionEffect);
+    GameObject& effect = Assets::Of(world()).Instantiate(explosionEffect);
     effect.transform().SetPosition(glm::vec3(at, 0));
     effect.transform().SetLocalScale(glm::vec3(kEffectScale));
   }

@@ -42,7 +42,7 @@ void Canon::Throw(glm::vec2 from) {
   if (childAnimator) childAnimator->SetTrigger("throw");
   shootTimer = 0;
   if (bomb.empty()) return;
-  GameObject& copy = world().assets().Instantiate(bomb);
+  GameObject& copy = Assets::Of(world()).Instantiate(bomb);
   copy.transform().SetPosition(glm::vec3(from, 0));
   if (auto* body = copy.GetComponent<Rigidbody2D>()) {
     body->SetPosition(from);

@@ -217,7 +217,7 @@ struct StoneScene {
   StoneSoundController* stone = nullptr;
   Rigidbody2D* body = nullptr;
   StoneScene(glm::vec2 from) {
-    sounds.Reset(world.assets().Instantiate("audio/SoundManager").GetComponent<SoundManager>());
+    sounds.Reset(Assets::Of(world).Instantiate("audio/SoundManager").GetComponent<SoundManager>());
     GameObject& ground = Place(world, "Ground", {0, 0}, "Ground", "Floor");
     Box(ground, {40, 0.4f});
     GameObject& go = Place(world, "Stone", from);
@@ -227,8 +227,8 @@ struct StoneScene {
     stone->rb2D = body;
     stone->distance = 0.6f;
     stone->canRoll = true;
-    stone->landingSound = world.assets().Load<AudioClip>("audio/stone_land.wav");
-    stone->rollingSound = world.assets().Load<AudioClip>("audio/stone_roll.wav");
+    stone->landingSound = Assets::Of(world).Load<AudioClip>("audio/stone_land.wav");
+    stone->rollingSound = Assets::Of(world).Load<AudioClip>("audio/stone_roll.wav");
   }
   int Playing(const std::shared_ptr<AudioClip>& clip) {
     int n = 0;
