@@ -54,6 +54,7 @@ void RunWindow(World& world, Window& window) {
 int Play(PlayOptions o) {
   o.session.seedFromClock = true;
   o.session.data = FindDataFolder(o.session.data);
+  if (!o.level.empty()) CheckLevelName(o.session.data, o.level);  // before the save folder is opened
   std::unique_ptr<Window> window;
   if (!o.headless) {
     try {
