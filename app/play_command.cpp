@@ -7,6 +7,7 @@
 #include "app/data_folder.h"
 #include "app/game_session.h"
 #include "app/headless_demo.h"
+#include "engine/audio/audio_device.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
 #include "engine/platform/platform.h"
@@ -23,13 +24,28 @@ struct PlayOptions {
   double seconds = 0;  // headless only: 0 runs until the game quits
 };
 
+// The game's window: its place is kept in the save folder, its icon comes from the data.
+rw::WindowOptions DesktopWindow(const rw::SessionOptions& session) {
+  rw::WindowOptions w;
+  w.stateFile = rw::Platform::UserDataFolder(session.save) / rw::WindowState::kFileName;
+  w.icon = session.data / "art/icon.svg";
+  return w;
+}
+
+// A minimised game stands still: no game time passes and no sound plays until it is back.
+void WaitWhileMinimized(rw::Window& window, rw::Input& input) {
+  rw::AudioDevice::PauseAll();
+  while (window.minimized() && window.PumpEvents(input) && !rw::Platform::quitRequested()) window.WaitForEvent(100);
+  rw::AudioDevice::ResumeAll();
+}
+
 int Play(PlayOptions o) {
   o.session.seedFromClock = true;
   o.session.data = rw::FindDataFolder(o.session.data);
   std::unique_ptr<rw::Window> window;
   if (!o.headless) {
     try {
-      window = std::make_unique<rw::Window>();
+      window = std::make_unique<rw::Window>(DesktopWindow(o.session));
     } catch (const std::exception& e) {
       const auto shots = std::filesystem::temp_directory_path() / "ropewalk-demo";
       std::cout << "No display available (" << e.what() << "): playing the levels headless instead.\n"
@@ -48,6 +64,11 @@ int Play(PlayOptions o) {
   using Clock = std::chrono::steady_clock;
   auto last = Clock::now();
   while (window->PumpEvents(rw::Input::Of(world)) && !rw::Platform::quitRequested()) {
+    if (window->minimized()) {
+      WaitWhileMinimized(*window, rw::Input::Of(world));
+      last = Clock::now();
+      continue;
+    }
     const auto now = Clock::now();
     // A stall (a dragged window, a breakpoint) must not turn into one huge step.
     const double dt = std::min(std::chrono::duration<double>(now - last).count(), 0.1);
