@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <optional>
 #include <stdexcept>
 #include <vector>
@@ -103,6 +104,10 @@ struct Window::Impl {
 
 Window::Window(WindowOptions options) : impl_(std::make_unique<Impl>()) {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw std::runtime_error(std::string("window: ") + SDL_GetError());
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (!ShowsOnScreen(driver ? driver : "", std::getenv("SDL_VIDEODRIVER") != nullptr))
+    throw std::runtime_error(std::string("no display: SDL fell back to its \"") + (driver ? driver : "") +
+                             "\" video driver");
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   const glm::ivec2 size = FitToDesktop(options.referenceSize);
   const std::vector<ScreenRect> displays = Displays();
@@ -134,6 +139,10 @@ Window::Window(WindowOptions options) : impl_(std::make_unique<Impl>()) {
 
 Window::~Window() {
   if (!impl_->stateFile.empty()) state().Save(impl_->stateFile);
+}
+
+bool Window::ShowsOnScreen(std::string_view driver, bool askedByName) {
+  return askedByName || (driver != "offscreen" && driver != "dummy" && !driver.empty());
 }
 
 RenderDevice& Window::device() { return *impl_->picture; }
