@@ -44,7 +44,8 @@ void Enter(World& world, const PlayOptions& o) {
 // The game's window: its place is kept in the save folder, its icon comes from the data.
 WindowOptions DesktopWindow(const SessionOptions& session) {
   WindowOptions w;
-  w.stateFile = Platform::UserDataFolder(session.save) / WindowState::kFileName;
+  // Only the path: a machine without a display must not get a save folder from asking.
+  w.stateFile = Platform::UserDataPath(session.save) / WindowState::kFileName;
   w.icon = session.data / "art/icon.svg";
   return w;
 }
