@@ -14,6 +14,7 @@
 #include "engine/scene/scene_manager.h"
 #include "game/core/event_manager.h"
 #include "game/core/level_manager.h"
+#include "game/debug/debug_only.h"
 #include "game/localization/language_manager.h"
 #include "game/meta/collection_manager.h"
 #include "game/meta/skin_manager.h"
@@ -47,6 +48,7 @@ GameSession::GameSession(SessionOptions options) : options_(std::move(options)) 
   CollectionManager::ResetInstance();
   TamzorAnalyticsManager::Instance().ClearRecords();
   LanguageManager::SetOverride(options_.lang);
+  DebugOnly::debugRun = options_.debug;
   world_ = std::make_unique<World>(WorldOptions{options_.data});
   TamzorAdManager::Instance().SetBackend(options_.ads ? options_.ads : std::make_shared<DesktopAdBackend>(*world_));
   TamzorUtils::FirstLoadLevel = true;

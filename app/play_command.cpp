@@ -70,6 +70,7 @@ void AddPlayCommand(CLI::App& app, bool& playRequested) {
     target->add_option("--save", options->session.save, "the save folder (default: the user data folder)");
     target->add_option("--lang", options->session.lang, "en or zh")->check(CLI::IsMember({"en", "zh"}));
     target->add_option("--scene", options->scene, "first scene (default Main)");
+    target->add_flag("--debug", options->session.debug, "show the level jump and the frame rate");
   }
   cmd->callback([&playRequested] { playRequested = true; });
   app.final_callback([options, &app, &playRequested] {

@@ -26,6 +26,7 @@ struct ScreenshotOptions {
   int width = 750;
   int height = 1334;
   uint64_t seed = 1;
+  bool debug = false;
 };
 
 // Loads the scene headless, steps fixed 1/60 frames up to game time `at`, and draws the last one.
@@ -36,6 +37,7 @@ int TakeLevelScreenshot(const ScreenshotOptions& o) {
   r.session.save = o.save;
   r.session.seed = o.seed;
   r.session.lang = o.lang;
+  r.session.debug = o.debug;
   r.level = o.level;
   r.input = o.input;
   r.seconds = o.at;
@@ -82,6 +84,7 @@ void AddScreenshotCommand(CLI::App& app) {
   cmd->add_option("--width", options->width, "pixels")->check(CLI::PositiveNumber);
   cmd->add_option("--height", options->height, "pixels")->check(CLI::PositiveNumber);
   cmd->add_option("--seed", options->seed, "random seed");
+  cmd->add_flag("--debug", options->debug, "a debug run: the level jump and the frame rate are shown");
   cmd->callback([options] {
     if (options->scene.empty() && options->level.empty()) throw CLI::ValidationError("--scene or --level is required");
     int code = 1;

@@ -50,4 +50,13 @@ void Input::Apply(const InputEvent& e) {
   }
 }
 
+std::optional<Key> KeyFromName(std::string_view name) {
+  static constexpr std::string_view kNames[] = {"escape", "space", "return", "backspace", "left", "right", "up",
+                                                "down",   "f1",    "f11",    "r",         "s",    "m",     "d", "a"};
+  static_assert(std::size(kNames) == static_cast<size_t>(Key::kCount));
+  for (size_t i = 0; i < std::size(kNames); ++i)
+    if (kNames[i] == name) return static_cast<Key>(i);
+  return std::nullopt;
+}
+
 }  // namespace rw

@@ -1,7 +1,9 @@
 #pragma once
 #include <glm/vec2.hpp>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/world_phases.h"
@@ -12,6 +14,10 @@ struct Time;
 class World;
 
 enum class Key { Escape, Space, Return, Backspace, Left, Right, Up, Down, F1, F11, R, S, M, D, A, kCount };
+
+// A key by its lower-case name ("space", "return", "escape", "left", "f11", "m"), as authored
+// data names keys; none for a name we do not know.
+std::optional<Key> KeyFromName(std::string_view name);
 
 // One thing that happened to the pointer or the keyboard; positions are screen pixels, y down.
 struct InputEvent {

@@ -22,6 +22,8 @@ void TamzorUtils::OpenReviewURL() { Platform::OpenURL(settings().reviewUrl); }
 void TamzorUtils::OpenPrivacyURL() { Platform::OpenURL(settings().privacyUrl); }
 void TamzorUtils::OpenTamzorURL() { Platform::OpenURL(settings().makerUrl); }
 
+void TamzorUtils::Rate() { TamzorAnalyticsManager::DesignEvent(TamzorLogType::TamzorSdk, "Review", "rate", "", ""); }
+
 void TamzorUtils::AddReviewLog() { TamzorAnalyticsManager::DesignEvent(0, "Review", "show", "", ""); }
 
 void TamzorUtils::LoadRemoteParameters(const std::filesystem::path& file) {

@@ -219,6 +219,8 @@ void PhysicsScene::SyncFromTransform(PhysicsBody& body) {
   const float angle = Unwrap(pose.angle, body.syncedAngle);
   if (!(pose.position == body.syncedPosition) || std::abs(angle - body.syncedAngle) > 1e-6f) {
     body.body->SetTransform(pose.position, angle);
+    // Box2D does not wake a body it is told to move, and a sleeping body finds no new contacts.
+    body.body->SetAwake(true);
     body.syncedPosition = pose.position;
     body.syncedAngle = angle;
   }

@@ -25,7 +25,7 @@ void Monster::OnEnable() {
   looked_ = true;
   capsule_ = GetComponent<CapsuleCollider2D>();
   rb_ = GetComponent<Rigidbody2D>();
-  anim_ = GetComponent<Animator>();
+  anim_ = GetComponentInChildren<Animator>(true);
 }
 
 void Monster::FixedUpdate() {

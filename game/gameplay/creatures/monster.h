@@ -13,7 +13,8 @@ class Animator;
 class CapsuleCollider2D;
 class Rigidbody2D;
 
-// Charges the hero the moment it sees it on either side, kills it on touch and then stops.
+// Charges the hero the moment it sees it on either side, kills it on touch and then stops. Its
+// animator may sit on the monster or on its rig.
 class Monster : public Behaviour, public IKillInterface {
  public:
   static constexpr float kSightLength = 100;

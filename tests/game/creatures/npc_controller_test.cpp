@@ -139,7 +139,7 @@ TEST(NPCControllerTest, ALongRangeThrowerWaitsOutItsRefreshThenGoesBack) {
     }
   }
   EXPECT_GE(prey.kills, 1);  // the axe flies and kills
-  ASSERT_GE(throws.size(), 2u);  // the second axe, lying in the line, hides the prey afterwards
+  ASSERT_GE(throws.size(), 2u);  // the struck prey, floating free, is knocked out of range in the end
   EXPECT_GT(throws[0], 2);
   for (size_t i = 1; i < throws.size(); ++i) EXPECT_GT(throws[i] - throws[i - 1], 2);
   EXPECT_NEAR(returned - throws[0], 2.5, 0.05);
