@@ -1,11 +1,10 @@
-#include <CLI/CLI.hpp>
-
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <sstream>
 
+#include "app/command_line.h"
 #include "app/commands.h"
 #include "app/data_folder.h"
 #include "engine/assets/assets.h"
@@ -69,19 +68,12 @@ int Format(const FormatOptions& o) {
 
 }  // namespace
 
-void AddFormatCommand(CLI::App& app) {
+void rw::AddFormatCommand(rw::CommandLine& commands) {
   auto options = std::make_shared<FormatOptions>();
-  CLI::App* cmd = app.add_subcommand("format", "Rewrite data files in the canonical style (default: all of data/)");
-  cmd->add_flag("--check", options->check, "change nothing; list the files not in the style and fail");
-  cmd->add_option("--data", options->data, "the data folder");
-  cmd->add_option("files", options->files, "JSON files to format");
-  cmd->callback([options] {
-    int code = 1;
-    try {
-      code = Format(*options);
-    } catch (const std::exception& e) {
-      std::cerr << "format: " << e.what() << "\n";
-    }
-    if (code != 0) throw CLI::RuntimeError(code);
-  });
+  commands
+      .Add("format", "Rewrite data files in the canonical style (default: all of data/)",
+           [options] { return Format(*options); })
+      .Flag("--check", options->check, "change nothing; list the files not in the style and fail")
+      .Path("--data", options->data, "the data folder")
+      .Files("files", options->files, "JSON files to format");
 }

@@ -1,6 +1,8 @@
 #include "app/game_session.h"
 
 #include <chrono>
+#include <cmath>
+#include <cstdint>
 
 #include "app/data_folder.h"
 #include "engine/assets/assets.h"
@@ -31,8 +33,12 @@ GameSession::GameSession(SessionOptions options) : options_(std::move(options)) 
   options_.data = FindDataFolder(options_.data);
   if (options_.captureLog)
     Log::SetSink([this](LogLevel level, std::string_view line) {
-      log_.push_back((level == LogLevel::Error ? "error: " : level == LogLevel::Warning ? "warning: " : "") +
-                     std::string(line));
+      if (!Log::Shown(level)) return;
+      const char* prefix = level == LogLevel::Error     ? "error: "
+                           : level == LogLevel::Warning ? "warning: "
+                           : level == LogLevel::Debug   ? "debug: "
+                                                        : "";
+      log_.push_back(prefix + std::string(line));
     });
   Random::Seed(options_.seedFromClock
                    ? static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count())
@@ -65,9 +71,9 @@ GameSession::~GameSession() {
   if (options_.captureLog) Log::SetSink(nullptr);
 }
 
-void GameSession::RunHeadless(double seconds) {
-  const int frames = static_cast<int>(std::lround(seconds * 60));
-  for (int i = 0; i < frames && !Platform::quitRequested(); ++i) world_->Frame(1.0 / 60);
+void GameSession::RunHeadless(std::optional<double> seconds) {
+  const int64_t frames = seconds ? std::llround(*seconds / World::kGameFrame) : INT64_MAX;
+  for (int64_t i = 0; i < frames && !Platform::quitRequested(); ++i) world_->Advance(World::kGameFrame);
 }
 
 namespace {
@@ -75,7 +81,7 @@ namespace {
 // Every live object, parents before children, with its path and its components' declared fields.
 void DumpTree(const GameObject& object, const std::string& parentPath, const Assets& assets, nlohmann::json& out) {
   const std::string path = parentPath.empty() ? object.name : parentPath + "/" + object.name;
-  nlohmann::json j = DumpObject(object, &assets);
+  nlohmann::json j = DumpObject(object, &assets, false);
   nlohmann::json components = nlohmann::json::object();
   for (auto& c : j["components"]) {
     std::string type = c["type"].get<std::string>();

@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -36,8 +37,8 @@ class GameSession {
   const SessionOptions& options() const { return options_; }
   const std::vector<std::string>& logLines() const { return log_; }
 
-  // Runs fixed 1/60 s frames for `seconds` of real time.
-  void RunHeadless(double seconds);
+  // Runs game frames until the game quits or, when given, `seconds` of game time have passed.
+  void RunHeadless(std::optional<double> seconds);
   // What the sim prints: scene, log lines, design events, the store and every live object.
   nlohmann::json Report() const;
 

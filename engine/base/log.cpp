@@ -15,7 +15,8 @@ void Log::Write(LogLevel level, std::string_view line) {
     sink(level, line);
     return;
   }
-  const char* prefix = level == LogLevel::Error ? "error: " : level == LogLevel::Warning ? "warning: " : "";
+  if (!Shown(level)) return;
+  const char* prefix = level == LogLevel::Error ? "error: " : level == LogLevel::Warning ? "warning: " : level == LogLevel::Debug ? "debug: " : "";
   std::fprintf(stderr, "%s%.*s\n", prefix, static_cast<int>(line.size()), line.data());
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -16,8 +17,8 @@ struct RoutineState {
   Ref<Component> owner;
   WaitKind wait = WaitKind::None;
   double wakeAt = 0;
-  int frameSuspended = 0;
-  int fixedStepSuspended = 0;
+  int64_t frameSuspended = 0;
+  int64_t fixedStepSuspended = 0;
   std::function<bool()> until;
   uint64_t parent = 0;  // the routine waiting for this one to end
   bool running = false;

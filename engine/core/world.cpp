@@ -33,7 +33,7 @@ void World::SetProject(ProjectSettings project) {
 }
 
 // The order of everything that happens in a frame.
-void World::Frame(double realSeconds) {
+void World::Frame(double realSeconds, bool draw) {
   inFrame_ = true;
   AdvanceClocks(realSeconds);
   if (input_) input_->Tick(time_);              // 1. pointer and keys, live or scripted; presses to widgets or colliders
@@ -50,7 +50,17 @@ void World::Frame(double realSeconds) {
   FlushDestroys();                              // 8. deferred destroys, then a scene allowed to activate
   if (sceneActivation_) sceneActivation_->Tick(time_);
   inFrame_ = false;
-  if (renderer_) renderer_->Render(*this);      // 9. render
+  if (renderer_ && draw) renderer_->Render(*this);  // 9. render
+}
+
+void World::Advance(double realSeconds) {
+  // A long stall is dropped rather than caught up, so one slow frame cannot snowball.
+  constexpr int kMostFramesAtOnce = 10;
+  frameAccumulator_ = std::min(frameAccumulator_ + realSeconds, kMostFramesAtOnce * kGameFrame);
+  const int due = static_cast<int>((frameAccumulator_ + 1e-9) / kGameFrame);
+  frameAccumulator_ = std::max(0.0, frameAccumulator_ - due * kGameFrame);
+  for (int i = 0; i < due; ++i) Frame(kGameFrame, false);
+  if (renderer_) renderer_->Render(*this);
 }
 
 void World::AdvanceClocks(double realSeconds) {

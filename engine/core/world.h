@@ -29,8 +29,12 @@ class World {
   World(const World&) = delete;
   World& operator=(const World&) = delete;
 
-  // Runs one frame that took `realSeconds` of wall time (headless runs pass a fixed 1/60).
-  void Frame(double realSeconds);
+  // Runs one frame that took `realSeconds` of wall time; `draw` false leaves out the drawing.
+  void Frame(double realSeconds, bool draw = true);
+  // The game's loop: one frame of kGameFrame for each that the real time owes, then one drawing.
+  // What decides a level thus runs the same at any drawing rate.
+  void Advance(double realSeconds);
+  static constexpr double kGameFrame = 1.0 / 60;
 
   GameObject& CreateObject(std::string name = "GameObject", Transform* parent = nullptr);
   // Deferred to the end of the frame (or `delay` seconds of game time later); children go too.
@@ -128,6 +132,7 @@ class World {
   ProjectSettings project_;
   Time time_;
   double fixedAccumulator_ = 0;
+  double frameAccumulator_ = 0;  // real time not yet run as game frames (Advance)
 
   std::vector<std::unique_ptr<GameObject>> owned_;
   std::vector<GameObject*> objects_;         // creation order; null where destroyed

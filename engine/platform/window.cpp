@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <stdexcept>
 
 #include "engine/base/log.h"
@@ -67,6 +68,10 @@ struct Window::Impl {
 
 Window::Window(WindowOptions options) : impl_(std::make_unique<Impl>()) {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw std::runtime_error(std::string("window: ") + SDL_GetError());
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (!ShowsOnScreen(driver ? driver : "", std::getenv("SDL_VIDEODRIVER") != nullptr))
+    throw std::runtime_error(std::string("no display: SDL fell back to its \"") + (driver ? driver : "") +
+                             "\" video driver");
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   const glm::ivec2 size = FitToDesktop(options.referenceSize);
   impl_->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
@@ -85,6 +90,10 @@ Window::Window(WindowOptions options) : impl_(std::make_unique<Impl>()) {
 }
 
 Window::~Window() = default;
+
+bool Window::ShowsOnScreen(std::string_view driver, bool askedByName) {
+  return askedByName || (driver != "offscreen" && driver != "dummy" && !driver.empty());
+}
 
 RenderDevice& Window::device() { return *impl_->device; }
 

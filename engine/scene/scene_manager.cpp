@@ -1,8 +1,7 @@
 #include "engine/scene/scene_manager.h"
 
-#include <fstream>
-
 #include "engine/assets/assets.h"
+#include "engine/base/json_reader.h"
 #include "engine/assets/object_builder.h"
 #include "engine/base/log.h"
 #include "engine/core/world.h"
@@ -66,16 +65,13 @@ void SceneManager::Activate(const std::string& scene) {
   try {
     if (IsFilePath(scene)) {
       where = scene;
-      std::ifstream in(scene);
-      if (!in) throw AssetError(scene, "", "file not found");
-      file = nlohmann::json::parse(in, nullptr, false, true);
-      if (file.is_discarded()) throw AssetError(scene, "", "not valid JSON");
+      file = ReadJsonFile(scene, scene);
     } else {
       where = "scenes/" + scene + ".json";
       file = Assets::Of(world_).ReadJson(where);
     }
   } catch (const std::exception& e) {
-    Log::Error("LoadScene {}: {}", scene, e.what());
+    Fail(scene, e.what());
     return;
   }
   // The new scene is built dormant next to the old one, so a broken file leaves the old one standing.
@@ -99,15 +95,21 @@ void SceneManager::Activate(const std::string& scene) {
     builder.DestroyBuilt();
     world_.FlushDestroysNow();
     world_.EndLoad();
-    Log::Error("LoadScene {}: {}", scene, e.what());
+    Fail(scene, e.what());
     return;
   }
   for (auto& ref : old)
     if (ref) world_.Destroy(*ref);
   world_.FlushDestroysNow();
   active_ = SceneName(scene);
+  loadError_.clear();
   world_.EndLoad();
   sceneLoaded.Raise(active_);
+}
+
+void SceneManager::Fail(const std::string& scene, const std::string& why) {
+  loadError_ = why;
+  Log::Error("LoadScene {}: {}", scene, why);
 }
 
 }  // namespace rw

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -23,7 +24,7 @@ class AsyncOperation {
   std::string scene;
   float progress_ = 0;
   bool done_ = false;
-  int readyFrame_ = 0;
+  int64_t readyFrame_ = 0;
 };
 
 // Loads scenes into one world; a load asked for inside a frame lands at that frame's end.
@@ -38,6 +39,8 @@ class SceneManager : public WorldSystem, public TickPhase {
   void LoadScene(std::string_view scene);
   std::shared_ptr<AsyncOperation> LoadSceneAsync(std::string_view scene);
   const std::string& activeSceneName() const { return active_; }
+  // Why the last scene that was asked for did not load; empty once one loads.
+  const std::string& loadError() const { return loadError_; }
 
   // Raised with the scene's name after its objects were built and woken.
   Event<const std::string&> sceneLoaded;
@@ -48,9 +51,11 @@ class SceneManager : public WorldSystem, public TickPhase {
  private:
   void ActivatePending();
   void Activate(const std::string& scene);
+  void Fail(const std::string& scene, const std::string& why);
 
   World& world_;
   std::string active_;
+  std::string loadError_;
   std::shared_ptr<AsyncOperation> pending_;
 };
 

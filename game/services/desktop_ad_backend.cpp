@@ -37,7 +37,7 @@ void DesktopAdBackend::ShowVideo(VideoCallback callback, const TamzorVideoPlace&
     return;
   }
   showing_ = true;
-  Log::Info("rewarded video: {}", place.ShowPlace);
+  Log::Debug("rewarded video: {}", place.ShowPlace);
   panel->GetComponent<AdPanel>()->onClosed = [this, callback](bool watched) {
     showing_ = false;
     if (callback) callback(watched ? TamzorVideoStatus::SUCCESS : TamzorVideoStatus::CANCEL);
@@ -57,7 +57,7 @@ void DesktopAdBackend::ShowInterstitial(InterstitialCallback callback, const std
     return;
   }
   showing_ = true;
-  Log::Info("interstitial: {}", interId);
+  Log::Debug("interstitial: {}", interId);
   if (callback) callback(TamzorIntersitialStatus::SHOW);
   panel->GetComponent<AdPanel>()->onClosed = [this, callback](bool) {
     showing_ = false;

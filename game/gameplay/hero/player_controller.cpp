@@ -19,7 +19,7 @@ void PlayerController::Update() {
 }
 
 void PlayerController::Save() {
-  Log::Info("Player saved by a hazard: Lost()");
+  Log::Debug("Player saved by a hazard: Lost()");
   if (GameManager* game = GameManager::Instance.Get()) game->Lost();
 }
 

@@ -272,12 +272,12 @@ void TargetController::SetTrigger(const char* name) {
 }
 
 void TargetController::ReportWin(bool direction) {
-  Log::Info("Player finished: Win({})", direction);
+  Log::Debug("Player finished: Win({})", direction);
   if (GameManager* game = GameManager::Instance.Get()) game->Win(direction);
 }
 
 void TargetController::ReportLost(World&) {
-  Log::Info("Player died: Lost()");
+  Log::Debug("Player died: Lost()");
   if (GameManager* game = GameManager::Instance.Get()) game->Lost();
 }
 

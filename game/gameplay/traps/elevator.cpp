@@ -115,7 +115,7 @@ void Elevator::StartMove() {
   }
   const float leg = glm::distance(end, start);
   const float f = leg > 0 ? glm::distance(glm::vec2(transform().position()), start) / leg : 0;
-  Log::Info("StartMove: {}", f);
+  Log::Debug("StartMove: {}", f);
   Ref<Elevator> self(this);
   MoveCabin(*startPoint, f * duration)
       .OnStart([self] { if (self) self->SetSoundPaused(false); })

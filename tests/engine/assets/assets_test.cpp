@@ -84,9 +84,17 @@ TEST_F(AssetsTest, SceneFieldsReferencesAndEnumsLoad) {
   EXPECT_EQ(dump["components"][0]["posArray"][1]["ref"], "Waypoints/P2");
 }
 
+// `depth` objects each the only child of the one before.
+std::string DeepChildren(int depth) {
+  std::string text = R"({"objects": [)";
+  for (int i = 0; i < depth; ++i) text += R"({"name": "n", "children": [)";
+  for (int i = 0; i < depth; ++i) text += "]}";
+  return text + "]}";
+}
+
 struct BadCase {
   const char* what;
-  const char* scene;
+  std::string scene;
   const char* expected;  // a part of the one error line
 };
 
@@ -105,7 +113,19 @@ TEST_F(AssetsTest, BadScenesNameFileAndPlace) {
       {"unknown tag", R"({"objects": [{"tag": "Nobody"}]})", "/objects/0/tag: unknown tag"},
       {"unknown object key", R"({"objects": [{"colour": 1}]})", "/objects/0/colour: unknown key"},
       {"path leaving the root", R"({"objects": [{"template": "../../etc/passwd"}]})",
-       "the path leaves the data folder"},
+       "refused: the path leads outside the data folder"},
+      {"absolute path", R"({"objects": [{"template": "/etc/passwd"}]})", "outside the data folder"},
+      {"position beyond the world", R"({"objects": [{"position": [1e308, 0, 0]}]})",
+       "/objects/0/position: expected a number within +-1e+06, got 1e+308"},
+      {"field beyond float range", R"({"objects": [{"components": [{"type": "Mover", "runSpeed": -1e39}]}]})",
+       "/objects/0/components/0/runSpeed: expected a number within"},
+      {"enum number out of range", R"({"objects": [{"components": [{"type": "Mover", "mood": 7}]}]})",
+       "/objects/0/components/0/mood: no value numbered 7"},
+      {"syntax error", "{\"objects\": [\n  {\"name\": \"a\",}\n]}", "line 2, column 16: not valid JSON"},
+      {"deep arrays", std::string(100000, '[') + std::string(100000, ']'),
+       "line 1, column 65: nested deeper than 64 levels"},
+      {"deep children", DeepChildren(100000), "nested deeper than 64 levels"},
+      {"long excerpt", R"({"objects": [{"name": [)" + std::string(20000, '1') + "]}]}", "..."},
   };
   for (const auto& c : cases) {
     const auto log = LoadScene(c.scene);
@@ -113,6 +133,7 @@ TEST_F(AssetsTest, BadScenesNameFileAndPlace) {
     EXPECT_NE(log[0].find("rw_assets_test_scene_BadScenesNameFileAndPlace.json"), std::string::npos) << c.what << ": " << log[0];
     EXPECT_NE(log[0].find(c.expected), std::string::npos) << c.what << ": " << log[0];
     EXPECT_TRUE(world.roots().empty()) << c.what << ": a failed load leaves nothing half-built";
+    EXPECT_LT(log[0].size(), 300u) << c.what << ": an error line quotes only an excerpt";
   }
 }
 

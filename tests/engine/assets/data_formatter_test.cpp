@@ -4,7 +4,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "engine/assets/asset_error.h"
+#include "engine/base/asset_error.h"
 #include "engine/assets/assets.h"
 #include "engine/assets/data_formatter.h"
 #include "engine/core/world.h"

@@ -44,6 +44,11 @@ TEST(Input, BadScriptsNameTheAction) {
       {R"([{"t": 1, "press": [1]}])", "/0/press: expected [x, y]"},
       {R"([{"t": 1, "press": [1, 2], "release": true}])", "exactly one of"},
       {R"([{"t": 1, "tap": [1, 2]}])", "exactly one of"},
+      {R"([{"t": 1, "press": [1e308, 2]}])", "/0/press/0: expected a number within +-1e+06, got 1e+308"},
+      {R"([{"t": 1e308, "release": true}])", "/0/t: expected a number within"},
+      {R"([{"t": -1, "release": true}])", "/0/t: expected a time of 0 s or later"},
+      {R"([{"t": NaN, "release": true}])", "line 1, column 8: not valid JSON"},
+      {"[\n {\"t\": 1,, }]", "line 2, column 10: not valid JSON"},
   };
   for (auto [json, expected] : cases) {
     try {
