@@ -91,14 +91,14 @@ TEST(BadInput, EachIsOneLineNamingThePlaceWithTheRightExitCode) {
     int code;
     int lines = 1;  // on stderr: one per failed load
   } rows[] = {
-      {sim + "--scene far.json", "far.json: /objects/0/position: expected a number within +-1e+06, got 1e+308", 1},
+      {sim + "--scene far.json", "far.json: object \"Far\" (/objects/0/position): expected a number within +-1e+06, got 1e+308", 1},
       {sim + "--level level1 --input far_script.json", "far_script.json: /0/press/0: expected a number within", 1},
       {sim + "--level level1 --input nan_script.json", "nan_script.json: line 1, column 8: not valid JSON", 1},
       {sim + "--scene deep_arrays.json", "deep_arrays.json: line 1, column 76: nested deeper than 64 levels", 1},
       {sim + "--scene deep_children.json", "deep_children.json: line 1, column ", 1},
       {sim + "--scene huge.json", "huge.json: /: larger than 4194304 bytes", 1},
       {sim + "--scene empty_rope.json",
-       "empty_rope.json: /objects/0/components/0/ropes/0: missing the required field \"pointA\"", 1},
+       "empty_rope.json: object \"Ropes\" (/objects/0/components/0/ropes/0): missing the required field \"pointA\"", 1},
       {"sim --data '" + brokenTable + "' --level level1 --lang en --seconds 1",
        "Language/English.txt: line 2: expected key|text", 0},
       {"sim --data '" + missingTable + "' --level level1 --lang en --seconds 1",
