@@ -12,10 +12,4 @@ struct IMoveStarter {
   virtual void StartMove() = 0;
 };
 
-// The level's fire sources (FireManager).
-struct IFireWatch {
-  virtual ~IFireWatch() = default;
-  virtual bool CheckAllFireFinished() = 0;
-};
-
 }  // namespace rw
