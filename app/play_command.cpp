@@ -11,6 +11,7 @@
 #include "app/headless_demo.h"
 #include "app/level_watcher.h"
 #include "app/sim.h"
+#include "engine/audio/audio_device.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
 #include "engine/platform/platform.h"
@@ -40,6 +41,22 @@ void Enter(World& world, const PlayOptions& o) {
   if (!SceneManager::Of(world).loadError().empty()) throw std::runtime_error(SceneManager::Of(world).loadError());
 }
 
+// The game's window: its place is kept in the save folder, its icon comes from the data.
+WindowOptions DesktopWindow(const SessionOptions& session) {
+  WindowOptions w;
+  // Only the path: a machine without a display must not get a save folder from asking.
+  w.stateFile = Platform::UserDataPath(session.save) / WindowState::kFileName;
+  w.icon = session.data / "art/icon.svg";
+  return w;
+}
+
+// A minimised game stands still: no game time passes and no sound plays until it is back.
+void WaitWhileMinimized(Window& window, Input& input) {
+  AudioDevice::PauseAll();
+  while (window.minimized() && window.PumpEvents(input) && !Platform::quitRequested()) window.WaitForEvent(100);
+  AudioDevice::ResumeAll();
+}
+
 using Clock = std::chrono::steady_clock;
 
 void RunWindow(World& world, Window& window, LevelWatcher* watcher) {
@@ -47,6 +64,11 @@ void RunWindow(World& world, Window& window, LevelWatcher* watcher) {
   const auto begin = Clock::now();
   auto last = begin;
   while (window.PumpEvents(Input::Of(world)) && !Platform::quitRequested()) {
+    if (window.minimized()) {
+      WaitWhileMinimized(window, Input::Of(world));
+      last = Clock::now();
+      continue;
+    }
     const auto now = Clock::now();
     // A stall (a dragged window, a breakpoint) must not turn into one huge step.
     const double dt = std::min(std::chrono::duration<double>(now - last).count(), 0.1);
@@ -75,7 +97,7 @@ int Play(PlayOptions o) {
   std::unique_ptr<Window> window;
   if (!o.headless) {
     try {
-      window = std::make_unique<Window>();
+      window = std::make_unique<Window>(DesktopWindow(o.session));
     } catch (const std::exception& e) {
       std::cout << "No display available (" << e.what() << "): playing the levels headless instead." << std::endl;
       return RunHeadlessDemo(o.session.data) == 0 ? 0 : 1;
