@@ -4,7 +4,7 @@
 #include "engine/physics/collider_2d.h"
 #include "engine/physics/collision_2d.h"
 #include "game/core/game_interfaces.h"
-#include "game/gameplay/traps/hazard_freeze.h"
+#include "game/gameplay/traps/inert_body.h"
 
 namespace rw {
 
@@ -25,6 +25,6 @@ void Danger::OnCollisionEnter2D(const Collision2D& collision) {
   if (auto* victim = collision.gameObject->GetComponent<IKillInterface>()) victim->Kill();
 }
 
-void Danger::DisableCollision() { FreezeHazard(gameObject()); }
+void Danger::DisableCollision() { InertBody::Freeze(gameObject(), true); }
 
 }  // namespace rw

@@ -5,7 +5,7 @@
 #include "engine/physics/collider_2d.h"
 #include "engine/physics/collision_2d.h"
 #include "game/core/game_interfaces.h"
-#include "game/gameplay/traps/hazard_freeze.h"
+#include "game/gameplay/traps/inert_body.h"
 
 namespace rw {
 
@@ -38,6 +38,6 @@ void Killer::OnTriggerEnter2D(Collider2D& other) {
   }
 }
 
-void Killer::DisableCollision() { FreezeHazard(gameObject()); }
+void Killer::DisableCollision() { InertBody::Freeze(gameObject(), true); }
 
 }  // namespace rw

@@ -197,7 +197,7 @@ TEST(GameStart, LevelFiveOffersASkinBeforeTheWinScreen) {
   const auto save = temp / "save";
   PreferenceStore(save).SetInt("LastLevel", 5);
   std::ofstream(save / "script.json") << R"([{"t": 0.5, "click": "PlayBtn"}, {"t": 1.0, "click": "StartBtn"},
-    {"t": 3.5, "click": "Interface/Canvas/UnlockPanel/Card/CloseBtn"}])";
+    {"t": 3.5, "click": "Interface/Canvas/UnlockPanel/Card/NoThanksBtn"}])";
   auto shownAt = [&](double seconds) {
     SimRequest r;
     r.session.data = data;
