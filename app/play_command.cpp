@@ -1,15 +1,14 @@
 #include <CLI/CLI.hpp>
 
-#include <chrono>
 #include <iostream>
 
 #include "app/commands.h"
 #include "app/game_session.h"
 #include "app/headless_demo.h"
+#include "app/window_loop.h"
 #include "engine/core/world.h"
 #include "engine/platform/platform.h"
 #include "engine/platform/window.h"
-#include "engine/render/render_system.h"
 #include "engine/scene/scene_manager.h"
 
 namespace {
@@ -41,17 +40,9 @@ int Play(PlayOptions o) {
     session.RunHeadless(o.seconds > 0 ? o.seconds : 1e9);
     return 0;
   }
-  world.system<rw::RenderSystem>().Attach(&window->device());
-  using Clock = std::chrono::steady_clock;
-  auto last = Clock::now();
-  while (window->PumpEvents(world.input()) && !rw::Platform::quitRequested()) {
-    const auto now = Clock::now();
-    // A stall (a dragged window, a breakpoint) must not turn into one huge step.
-    const double dt = std::min(std::chrono::duration<double>(now - last).count(), 0.1);
-    last = now;
-    world.Frame(dt);
+  rw::WindowLoop loop(world, *window);
+  while (loop.Step()) {
   }
-  world.system<rw::RenderSystem>().Attach(nullptr);
   return 0;
 }
 

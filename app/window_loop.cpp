@@ -1,0 +1,31 @@
+#include "app/window_loop.h"
+
+#include <algorithm>
+
+#include "engine/core/world.h"
+#include "engine/platform/platform.h"
+#include "engine/platform/window.h"
+#include "engine/render/render_system.h"
+
+namespace rw {
+
+// A stall (a dragged window, a breakpoint, a hidden tab) must not turn into one huge step.
+constexpr double kLongestFrame = 0.1;
+
+WindowLoop::WindowLoop(World& world, Window& window)
+    : world_(world), window_(window), last_(std::chrono::steady_clock::now()) {
+  world_.system<RenderSystem>().Attach(&window_.device());
+}
+
+WindowLoop::~WindowLoop() { world_.system<RenderSystem>().Attach(nullptr); }
+
+bool WindowLoop::Step() {
+  if (!window_.PumpEvents(world_.input()) || Platform::quitRequested()) return false;
+  const auto now = std::chrono::steady_clock::now();
+  const double dt = std::min(std::chrono::duration<double>(now - last_).count(), kLongestFrame);
+  last_ = now;
+  world_.Frame(dt);
+  return true;
+}
+
+}  // namespace rw
