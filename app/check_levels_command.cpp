@@ -1,5 +1,3 @@
-#include <CLI/CLI.hpp>
-
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
@@ -7,16 +5,22 @@
 #include <iostream>
 #include <unistd.h>
 
+#include "app/command_line.h"
 #include "app/commands.h"
+#include "app/data_folder.h"
 #include "app/sim.h"
 
+namespace rw {
 namespace {
 
 namespace fs = std::filesystem;
 
+constexpr double kSameTime = 0.05;  // game seconds an outcome may move between drawing rates
+
 struct CheckOptions {
-  rw::SessionOptions session;
+  SessionOptions session;
   double seconds = 40;
+  std::vector<int> fps{60};
   std::string only;  // a level name: check just its scripts
 };
 
@@ -28,7 +32,7 @@ struct Script {
 };
 
 std::vector<Script> FindScripts(const fs::path& folder, const std::string& only) {
-  if (!fs::is_directory(folder)) throw std::runtime_error("no solutions folder " + folder.string());
+  if (!fs::is_directory(folder)) throw std::runtime_error(folder.string() + ": no solutions folder");
   std::vector<Script> scripts;
   for (const auto& entry : fs::directory_iterator(folder)) {
     const std::string file = entry.path().filename().string();
@@ -42,62 +46,80 @@ std::vector<Script> FindScripts(const fs::path& folder, const std::string& only)
   return scripts;
 }
 
-bool CheckOne(const CheckOptions& o, const Script& s, int index) {
-  rw::SimRequest request;
+struct Played {
+  std::string outcome = "none";
+  double at = 0;  // game seconds from the level's load to its outcome (or to the end)
+};
+
+Played PlayOnce(const CheckOptions& o, const Script& s, int fps, int index) {
+  SimRequest request;
   request.session = o.session;
   request.session.save = fs::temp_directory_path() / fmt::format("ropewalk-check-{}-{}", ::getpid(), index);
   request.level = s.level;
   request.input = s.path.string();
   request.seconds = o.seconds;
   request.stopAtOutcome = true;
-  const auto begin = std::chrono::steady_clock::now();
-  std::string outcome = "none", error;
-  double levelTime = 0;
+  request.fps = fps;
+  Played played;
   try {
-    rw::SimResult result = rw::RunSim(request);
-    if (result.outcome) outcome = *result.outcome;
-    levelTime = result.levelTime;
+    SimResult result = RunSim(request);
+    if (result.outcome) played.outcome = *result.outcome;
+    played.at = result.outcomeTime.value_or(result.levelTime);
   } catch (const std::exception& e) {
-    outcome = "error";
-    error = e.what();
+    played.outcome = "error";
+    std::cerr << s.path.filename().string() << ": " << e.what() << "\n";
   }
   fs::remove_all(request.session.save);
-  const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
-  const bool ok = outcome == s.expected;
-  std::cout << fmt::format("{:<4} {:<24} {:<5} (expected {:<4}) game {:5.1f} s  wall {:5.2f} s{}\n", ok ? "ok" : "FAIL",
-                           s.path.filename().string(), outcome, s.expected, levelTime, wall,
-                           error.empty() ? "" : "  " + error);
-  return ok;
+  return played;
 }
 
-int CheckLevels(const CheckOptions& o) {
+// The script at every rate asked for: the expected outcome each time, at the same game time.
+bool CheckOne(const CheckOptions& o, const Script& s, int& index) {
+  const auto begin = std::chrono::steady_clock::now();
+  bool ok = true;
+  double earliest = 1e300, latest = -1e300;
+  std::string outcome, times;
+  for (const int fps : o.fps) {
+    const Played played = PlayOnce(o, s, fps, index++);
+    ok &= played.outcome == s.expected;
+    if (outcome.empty() || played.outcome != s.expected) outcome = played.outcome;
+    earliest = std::min(earliest, played.at);
+    latest = std::max(latest, played.at);
+    times += fmt::format("{}{:.2f} s at {} fps", times.empty() ? "" : ", ", played.at, fps);
+  }
+  const bool sameTime = latest - earliest <= kSameTime;
+  const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+  std::cout << fmt::format("{:<4} {:<24} {:<5} (expected {:<4}) {}{}  wall {:5.2f} s\n",
+                           ok && sameTime ? "ok" : "FAIL", s.path.filename().string(), outcome, s.expected, times,
+                           sameTime ? "" : " (the drawing rate changed the time)", wall);
+  return ok && sameTime;
+}
+
+int CheckLevels(CheckOptions o) {
+  o.session.data = rw::FindDataFolder(o.session.data);
   const std::vector<Script> scripts = FindScripts(o.session.data / "solutions", o.only);
   if (scripts.empty()) {
     std::cerr << "check-levels: no scripts in " << (o.session.data / "solutions").string() << "\n";
     return 1;
   }
   int failed = 0, index = 0;
-  for (const Script& s : scripts) failed += !CheckOne(o, s, index++);
+  for (const Script& s : scripts) failed += !CheckOne(o, s, index);
   std::cout << fmt::format("{} of {} scripts ended as expected\n", scripts.size() - failed, scripts.size());
   return failed ? 1 : 0;
 }
 
 }  // namespace
 
-void AddCheckLevelsCommand(CLI::App& app) {
-  auto options = std::make_shared<CheckOptions>();
-  CLI::App* cmd = app.add_subcommand("check-levels", "Play every script of data/solutions headless: <level>.json must win, "
-                                                     "<level>.lose.json must lose");
-  cmd->add_option("--data", options->session.data, "the data folder");
-  cmd->add_option("--seconds", options->seconds, "game seconds a script may take")->check(CLI::PositiveNumber);
-  cmd->add_option("--level", options->only, "check only this level's scripts");
-  cmd->callback([options] {
-    int code = 1;
-    try {
-      code = CheckLevels(*options);
-    } catch (const std::exception& e) {
-      std::cerr << "check-levels: " << e.what() << "\n";
-    }
-    if (code != 0) throw CLI::RuntimeError(code);
-  });
+void AddCheckLevelsCommand(CommandLine& commands) {
+  auto o = std::make_shared<CheckOptions>();
+  commands
+      .Add("check-levels", "Play every script of data/solutions headless: <level>.json must win, "
+                           "<level>.lose.json must lose",
+           [o] { return CheckLevels(*o); })
+      .Path("--data", o->session.data, "the data folder")
+      .Seconds("--seconds", o->seconds, kMostSeconds, "game seconds a script may take")
+      .Wholes("--fps", o->fps, 1, kMostFps, "frames drawn a second, one or more (each script plays at each)")
+      .Text("--level", o->only, "check only this level's scripts");
 }
+
+}  // namespace rw

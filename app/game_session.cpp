@@ -1,18 +1,24 @@
 #include "app/game_session.h"
 
 #include <chrono>
+#include <cmath>
+#include <cstdint>
 
+#include "app/data_folder.h"
+#include "engine/assets/assets.h"
 #include "engine/assets/object_builder.h"
+#include "engine/base/log.h"
 #include "engine/core/random.h"
 #include "engine/core/world.h"
-#include "engine/platform/log.h"
 #include "engine/platform/platform.h"
 #include "engine/prefs/player_prefs.h"
 #include "engine/prefs/preference_store.h"
 #include "engine/scene/scene_manager.h"
 #include "game/core/event_manager.h"
 #include "game/core/level_manager.h"
+#include "game/debug/debug_only.h"
 #include "game/localization/language_manager.h"
+#include "game/meta/collection_manager.h"
 #include "game/meta/skin_manager.h"
 #include "game/save/save_manager.h"
 #include "game/services/desktop_ad_backend.h"
@@ -24,10 +30,15 @@
 namespace rw {
 
 GameSession::GameSession(SessionOptions options) : options_(std::move(options)) {
+  options_.data = FindDataFolder(options_.data);
   if (options_.captureLog)
     Log::SetSink([this](LogLevel level, std::string_view line) {
-      log_.push_back((level == LogLevel::Error ? "error: " : level == LogLevel::Warning ? "warning: " : "") +
-                     std::string(line));
+      if (!Log::Shown(level)) return;
+      const char* prefix = level == LogLevel::Error     ? "error: "
+                           : level == LogLevel::Warning ? "warning: "
+                           : level == LogLevel::Debug   ? "debug: "
+                                                        : "";
+      log_.push_back(prefix + std::string(line));
     });
   Random::Seed(options_.seedFromClock
                    ? static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count())
@@ -40,12 +51,14 @@ GameSession::GameSession(SessionOptions options) : options_(std::move(options)) 
   LevelManager::ResetInstance();
   SaveManager::ResetInstance();
   SkinManager::ResetInstance();
+  CollectionManager::ResetInstance();
   TamzorAnalyticsManager::Instance().ClearRecords();
   LanguageManager::SetOverride(options_.lang);
+  DebugOnly::debugRun = options_.debug;
   world_ = std::make_unique<World>(WorldOptions{options_.data});
   TamzorAdManager::Instance().SetBackend(options_.ads ? options_.ads : std::make_shared<DesktopAdBackend>(*world_));
   TamzorUtils::FirstLoadLevel = true;
-  TamzorUtils::Configure(ServiceSettings::Load(world_->assets()));
+  TamzorUtils::Configure(ServiceSettings::Load(Assets::Of(*world_)));
   TamzorUtils::LoadRemoteParameters(saveFolder / "remote_params.json");
   TamzorAnalyticsManager::Instance().SetLogFolder(saveFolder);
 }
@@ -58,9 +71,9 @@ GameSession::~GameSession() {
   if (options_.captureLog) Log::SetSink(nullptr);
 }
 
-void GameSession::RunHeadless(double seconds) {
-  const int frames = static_cast<int>(std::lround(seconds * 60));
-  for (int i = 0; i < frames && !Platform::quitRequested(); ++i) world_->Frame(1.0 / 60);
+void GameSession::RunHeadless(std::optional<double> seconds) {
+  const int64_t frames = seconds ? std::llround(*seconds / World::kGameFrame) : INT64_MAX;
+  for (int64_t i = 0; i < frames && !Platform::quitRequested(); ++i) world_->Advance(World::kGameFrame);
 }
 
 namespace {
@@ -68,7 +81,7 @@ namespace {
 // Every live object, parents before children, with its path and its components' declared fields.
 void DumpTree(const GameObject& object, const std::string& parentPath, const Assets& assets, nlohmann::json& out) {
   const std::string path = parentPath.empty() ? object.name : parentPath + "/" + object.name;
-  nlohmann::json j = DumpObject(object, &assets);
+  nlohmann::json j = DumpObject(object, &assets, false);
   nlohmann::json components = nlohmann::json::object();
   for (auto& c : j["components"]) {
     std::string type = c["type"].get<std::string>();
@@ -99,8 +112,8 @@ nlohmann::json GameSession::Report() const {
   for (const auto& entry : prefs_->Entries())
     std::visit([&](const auto& v) { prefs[entry.key] = v; }, entry.value);
   nlohmann::json objects = nlohmann::json::array();
-  for (GameObject* root : world_->roots()) DumpTree(*root, "", world_->assets(), objects);
-  return {{"outcome", nullptr}, {"scene", world_->scenes().activeSceneName()}, {"time", world_->time().time},
+  for (GameObject* root : world_->roots()) DumpTree(*root, "", Assets::Of(*world_), objects);
+  return {{"outcome", nullptr}, {"scene", SceneManager::Of(*world_).activeSceneName()}, {"time", world_->time().time},
           {"log", log_},        {"events", events},                          {"prefs", prefs},
           {"objects", objects}};
 }

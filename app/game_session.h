@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,12 +13,13 @@ class PreferenceStore;
 class AdBackend;
 
 struct SessionOptions {
-  std::filesystem::path data = "data";
+  std::filesystem::path data;  // empty: found as FindDataFolder says
   std::filesystem::path save;  // empty: the user data folder
   std::string lang;            // "en", "zh" or empty for the device language
   uint64_t seed = 1;
   bool seedFromClock = false;  // the played game; the sim and tests repeat exactly
   bool captureLog = false;     // keep log lines for the report instead of printing them
+  bool debug = false;          // --debug: the level-jump button and the frame rate are shown
   // The played game shows desktop advertisement panels; the sim and tests script the service
   // (a ready video watched to the end, unless told otherwise).
   std::shared_ptr<AdBackend> ads;
@@ -35,8 +37,8 @@ class GameSession {
   const SessionOptions& options() const { return options_; }
   const std::vector<std::string>& logLines() const { return log_; }
 
-  // Runs fixed 1/60 s frames for `seconds` of real time.
-  void RunHeadless(double seconds);
+  // Runs game frames until the game quits or, when given, `seconds` of game time have passed.
+  void RunHeadless(std::optional<double> seconds);
   // What the sim prints: scene, log lines, design events, the store and every live object.
   nlohmann::json Report() const;
 

@@ -3,12 +3,16 @@
 #include <algorithm>
 #include <iostream>
 #include <regex>
+#include <unistd.h>
 
 #include "app/sim.h"
 
 namespace rw {
 
-int RunHeadlessDemo(const std::filesystem::path& data, const std::filesystem::path& shots) {
+int RunHeadlessDemo(const std::filesystem::path& data) {
+  const auto temp = std::filesystem::temp_directory_path();
+  const auto shots = temp / "ropewalk-demo";
+  const auto save = temp / ("ropewalk-demo-save-" + std::to_string(::getpid()));
   std::vector<std::pair<int, std::string>> levels;
   const std::regex name("level([0-9]+)\\.json");
   if (std::filesystem::is_directory(data / "solutions"))
@@ -19,10 +23,12 @@ int RunHeadlessDemo(const std::filesystem::path& data, const std::filesystem::pa
     }
   std::sort(levels.begin(), levels.end());
   std::filesystem::create_directories(shots);
+  std::cout << "Screenshots of the win screens go to " << shots.string() << std::endl;
   int failures = 0;
   for (const auto& [number, level] : levels) {
     SimRequest r;
     r.session.data = data;
+    r.session.save = save;
     r.level = level;
     r.input = (data / "solutions" / (level + ".json")).string();
     r.seconds = 60;
@@ -33,6 +39,7 @@ int RunHeadlessDemo(const std::filesystem::path& data, const std::filesystem::pa
     failures += outcome != "win";
     std::cout << level << ": " << outcome << " after " << result.levelTime << " s, " << r.screenshot << std::endl;
   }
+  std::filesystem::remove_all(save);
   if (levels.empty()) std::cout << "no level has a solution script in " << (data / "solutions") << "\n";
   return failures;
 }

@@ -1,14 +1,12 @@
-#include <CLI/CLI.hpp>
-
+#include "app/command_line.h"
 #include "app/commands.h"
 
 int main(int argc, char** argv) {
-  CLI::App app{"Ropewalk: cut the ropes, save the hero"};
-  bool playRequested = false;
-  AddPlayCommand(app, playRequested);
-  AddSimCommand(app);
-  AddScreenshotCommand(app);
-  AddCheckLevelsCommand(app);
-  CLI11_PARSE(app, argc, argv);
-  return 0;
+  rw::CommandLine commands("Ropewalk: cut the ropes, save the hero");
+  rw::AddPlayCommand(commands);
+  rw::AddSimCommand(commands);
+  rw::AddScreenshotCommand(commands);
+  rw::AddCheckLevelsCommand(commands);
+  rw::AddFormatCommand(commands);
+  return commands.Run(argc, argv);
 }

@@ -2,8 +2,12 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+
+#include "engine/base/asset_error.h"
 #include "engine/assets/assets.h"
 #include "engine/core/world.h"
+#include "engine/input/input.h"
 #include "engine/input/input_script.h"
 #include "engine/render/camera.h"
 #include "engine/render/offscreen_device.h"
@@ -17,7 +21,6 @@
 namespace rw {
 namespace {
 
-constexpr double kFrame = 1.0 / 60;
 constexpr double kBootLimit = 20;    // game seconds a level may take to load
 constexpr double kAfterOutcome = 2;  // the win screen has opened and filled its bar by then
 
@@ -28,6 +31,12 @@ std::optional<std::string> OutcomeOf(const GameManager* gm) {
     case LevelOutcome::Lost: return "lost";
     default: return std::nullopt;
   }
+}
+
+bool InCatalogue(const std::vector<LevelData>& areas, const std::string& scene) {
+  for (const LevelData& area : areas)
+    if (std::find(area.SceneList.begin(), area.SceneList.end(), scene) != area.SceneList.end()) return true;
+  return false;
 }
 
 // A level of the catalogue is played with the player's place set to it, as reaching it would.
@@ -44,17 +53,28 @@ void PlaceThePlayerAt(const std::string& scene) {
     }
 }
 
-// Runs frames until the game manager has no load under way.
+// Runs game frames until the game manager has no load under way. Nothing is drawn meanwhile, so
+// this goes one game frame at a time: the script's clock then starts on the same frame at any rate.
 void WaitForLevel(World& world) {
-  for (double t = 0; t < kBootLimit; t += kFrame) {
-    world.Frame(kFrame);
+  for (double t = 0; t < kBootLimit; t += World::kGameFrame) {
+    world.Advance(World::kGameFrame);
     const GameManager* gm = GameManager::Instance.Get();
     if (!gm || !gm->loading()) return;
   }
   throw std::runtime_error("the level did not finish loading within 20 s");
 }
 
-std::unique_ptr<InputScript> LoadScript(World& world, const std::string& path) {
+// The scene asked for is the one standing, or the run stops with the loader's reason.
+void ExpectScene(World& world, const std::string& scene) {
+  const SceneManager& scenes = SceneManager::Of(world);
+  if (!scenes.loadError().empty()) throw std::runtime_error(scenes.loadError());
+  const std::string name = std::filesystem::path(scene).stem().string();
+  if (scenes.activeSceneName() != name) throw std::runtime_error(scene + ": the scene did not load");
+}
+
+}  // namespace
+
+std::unique_ptr<InputScript> LoadInputScript(World& world, const std::string& path) {
   auto script = std::make_unique<InputScript>(InputScript::Load(path));
   script->SetStartTime(world.time().time);
   script->SetMapping(
@@ -66,7 +86,34 @@ std::unique_ptr<InputScript> LoadScript(World& world, const std::string& path) {
   return script;
 }
 
-}  // namespace
+void CheckLevelName(World& world, const std::string& level) {
+  if (level.find_first_of("/\\") != std::string::npos || level.ends_with(".json")) {
+    Assets::Of(world).Resolve(level);  // a path outside the data folder is refused as such
+    throw AssetError(level, "", "refused: --level takes a level name of the catalogue, not a path");
+  }
+  const LevelManager& levels = LevelManager::Instance();
+  if (!InCatalogue(levels.levelDataList, level) && !InCatalogue(levels.levelDataListResort, level))
+    throw AssetError(level, "", "no level of that name in the catalogue (ScriptableObject/Level)");
+}
+
+void EnterLevel(World& world, const std::string& level, const std::string& scene) {
+  if (Assets::Of(world).Exists("scenes/Main.json")) {
+    SceneManager::Of(world).LoadScene("Main");
+    ExpectScene(world, "Main");
+    WaitForLevel(world);
+    if (level.empty() && scene.empty()) return;
+    if (!level.empty()) CheckLevelName(world, level);
+    GameManager* gm = GameManager::Instance.Get();
+    if (!gm || !gm->enabled()) throw std::runtime_error("scenes/Main.json: no game manager to reach the level");
+    if (!level.empty()) PlaceThePlayerAt(level);
+    gm->GoLevel(level.empty() ? scene : level);
+    WaitForLevel(world);
+  } else {
+    if (!level.empty() && level.find_first_of("/\\") != std::string::npos) CheckLevelName(world, level);
+    SceneManager::Of(world).LoadScene(scene.empty() ? level : scene);
+  }
+  ExpectScene(world, level.empty() ? scene : level);
+}
 
 SimResult RunSim(const SimRequest& r) {
   SessionOptions options = r.session;
@@ -76,32 +123,26 @@ SimResult RunSim(const SimRequest& r) {
     options.save = std::filesystem::temp_directory_path() / ("ropewalk-sim-" + std::to_string(::getpid()));
   GameSession session(options);
   World& world = session.world();
-  const bool hasInterface = world.assets().Exists("scenes/Main.json");
-  if (hasInterface) {
-    world.scenes().LoadScene("Main");
-    WaitForLevel(world);
-    if (GameManager* gm = GameManager::Instance.Get(); gm && gm->enabled() && (!r.level.empty() || !r.scene.empty())) {
-      if (!r.level.empty()) PlaceThePlayerAt(r.level);
-      gm->GoLevel(r.level.empty() ? r.scene : r.level);
-      WaitForLevel(world);
-    }
-  } else {
-    world.scenes().LoadScene(r.scene.empty() ? r.level : r.scene);
-  }
+  std::unique_ptr<InputScript> script = r.input.empty() ? nullptr : LoadInputScript(world, r.input);
+  EnterLevel(world, r.level, r.scene);
   const double levelStart = world.time().time;
-  if (!r.input.empty()) world.input().SetSource(LoadScript(world, r.input));
+  if (script) {
+    script->SetStartTime(levelStart);
+    Input::Of(world).SetSource(std::move(script));
+  }
 
+  const double frame = 1.0 / r.fps;
   double decidedAt = -1;
-  const int frames = std::max(1, static_cast<int>(std::lround(r.seconds / kFrame)));
+  const int64_t frames = std::max<int64_t>(1, std::llround(r.seconds * r.fps));
   std::unique_ptr<RenderDevice> device;
-  for (int i = 0; i < frames; ++i) {
+  for (int64_t i = 0; i < frames; ++i) {
     // After an outcome the run goes on long enough for its screen to open.
-    const bool last = i == frames - 1 || (decidedAt >= 0 && world.time().time + kFrame - decidedAt >= kAfterOutcome);
+    const bool last = i == frames - 1 || (decidedAt >= 0 && world.time().time + frame - decidedAt >= kAfterOutcome);
     if (last && !r.screenshot.empty()) {
       device = MakeOffscreenDevice({750, 1334});
       world.system<RenderSystem>().Attach(device.get());
     }
-    world.Frame(kFrame);
+    world.Advance(frame);
     if (r.stopAtOutcome && decidedAt < 0 && OutcomeOf(GameManager::Instance.Get())) decidedAt = world.time().time;
     if (last) break;
   }
@@ -113,6 +154,7 @@ SimResult RunSim(const SimRequest& r) {
   SimResult result;
   result.outcome = OutcomeOf(GameManager::Instance.Get());
   result.levelTime = world.time().time - levelStart;
+  if (decidedAt >= 0) result.outcomeTime = decidedAt - levelStart;
   result.report = session.Report();
   result.report["outcome"] = result.outcome ? nlohmann::json(*result.outcome) : nlohmann::json(nullptr);
   return result;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/game_session.h"
+#include "engine/input/input_script.h"
 
 namespace rw {
 
@@ -16,6 +17,7 @@ struct SimRequest {
   std::string scene;  // a scene file from anywhere, played as the level
   std::string input;  // input script; its times count from the level's load
   double seconds = 10;
+  int fps = 60;                // drawing rate; outcomes do not depend on it
   bool stopAtOutcome = false;  // end the run 2 s after the level is won or lost
   std::string screenshot;      // when set, the last frame is drawn headless into this PNG
 };
@@ -23,9 +25,17 @@ struct SimRequest {
 struct SimResult {
   std::optional<std::string> outcome;  // "win", "lost" or none
   double levelTime = 0;                // game seconds from the level's load to the end of the run
+  std::optional<double> outcomeTime;   // game seconds from the level's load to its outcome (stopAtOutcome)
   nlohmann::json report;
 };
 
+// Throws when the level or scene fails to load, or the input script is bad: nothing else is played.
 SimResult RunSim(const SimRequest& request);
+// Boots the game (scenes/Main.json when there is one) and goes to `level` (a name of the
+// catalogue) or `scene` (a name or a scene file); throws unless that scene is the one standing.
+void EnterLevel(World& world, const std::string& level, const std::string& scene);
+
+// An input script from a file, timed from now, clicking widgets by name through the event system.
+std::unique_ptr<InputScript> LoadInputScript(World& world, const std::string& path);
 
 }  // namespace rw

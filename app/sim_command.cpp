@@ -1,27 +1,30 @@
-#include <CLI/CLI.hpp>
-
 #include <iostream>
+#include <memory>
 
+#include "app/command_line.h"
 #include "app/commands.h"
 #include "app/sim.h"
 
-void AddSimCommand(CLI::App& app) {
-  auto request = std::make_shared<rw::SimRequest>();
-  CLI::App* cmd = app.add_subcommand("sim", "Run the game headless on a level with an input script; print a JSON report");
-  auto* level = cmd->add_option("--level", request->level, "level scene, reached through the game manager");
-  cmd->add_option("--scene", request->scene, "scene file (or name) played as the level")->excludes(level);
-  cmd->add_option("--input", request->input, "input script (JSON)");
-  cmd->add_option("--seconds", request->seconds, "game seconds to run")->check(CLI::NonNegativeNumber);
-  cmd->add_option("--data", request->session.data, "the data folder");
-  cmd->add_option("--save", request->session.save, "save folder (default: a fresh temporary one)");
-  cmd->add_option("--lang", request->session.lang, "en or zh")->check(CLI::IsMember({"en", "zh"}));
-  cmd->add_option("--seed", request->session.seed, "random seed");
-  cmd->callback([request] {
-    try {
-      std::cout << rw::RunSim(*request).report.dump(1) << "\n";
-    } catch (const std::exception& e) {
-      std::cerr << "sim: " << e.what() << "\n";
-      throw CLI::RuntimeError(1);
-    }
-  });
+namespace rw {
+
+void AddSimCommand(CommandLine& commands) {
+  auto r = std::make_shared<SimRequest>();
+  commands
+      .Add("sim", "Run the game headless on a level with an input script; print a JSON report",
+           [r] {
+             std::cout << RunSim(*r).report.dump(1) << "\n";
+             return 0;
+           })
+      .Text("--level", r->level, "a level name of the catalogue, reached through the game manager")
+      .Text("--scene", r->scene, "scene file (or name) played as the level")
+      .Excludes("--level", "--scene")
+      .Text("--input", r->input, "input script (JSON)")
+      .Seconds("--seconds", r->seconds, kMostSeconds, "game seconds to run")
+      .Whole("--fps", r->fps, 1, kMostFps, "frames drawn a second (outcomes do not depend on it)")
+      .Path("--data", r->session.data, "the data folder")
+      .Path("--save", r->session.save, "save folder (default: a fresh temporary one)")
+      .Choice("--lang", r->session.lang, {"en", "zh"}, "en or zh")
+      .Seed("--seed", r->session.seed, "random seed");
 }
+
+}  // namespace rw

@@ -129,7 +129,7 @@ int main(int argc, char** argv) {
   try {
     game.window = std::make_unique<rw::Window>();
     game.session = std::make_unique<rw::GameSession>(options);
-    game.session->world().scenes().LoadScene("Main");
+    rw::SceneManager::Of(game.session->world()).LoadScene("Main");
     game.loop = std::make_unique<rw::WindowLoop>(game.session->world(), *game.window);
     game.saves = std::make_unique<SaveSync>(options.save);
   } catch (const std::exception& e) {

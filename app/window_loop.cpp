@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/world.h"
+#include "engine/input/input.h"
 #include "engine/platform/platform.h"
 #include "engine/platform/window.h"
 #include "engine/render/render_system.h"
@@ -20,11 +21,11 @@ WindowLoop::WindowLoop(World& world, Window& window)
 WindowLoop::~WindowLoop() { world_.system<RenderSystem>().Attach(nullptr); }
 
 bool WindowLoop::Step() {
-  if (!window_.PumpEvents(world_.input()) || Platform::quitRequested()) return false;
+  if (!window_.PumpEvents(Input::Of(world_)) || Platform::quitRequested()) return false;
   const auto now = std::chrono::steady_clock::now();
   const double dt = std::min(std::chrono::duration<double>(now - last_).count(), kLongestFrame);
   last_ = now;
-  world_.Frame(dt);
+  world_.Advance(dt);
   return true;
 }
 

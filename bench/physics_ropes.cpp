@@ -10,10 +10,10 @@
 #include "engine/core/world.h"
 #include "engine/physics/box_collider_2d.h"
 #include "engine/physics/hinge_joint_2d.h"
+#include "engine/physics/internal/physics_scene.h"
 #include "engine/physics/layer_mask.h"
 #include "engine/physics/physics_2d.h"
 #include "engine/physics/physics_2d_world.h"
-#include "engine/physics/physics_scene.h"
 #include "engine/physics/rigidbody_2d.h"
 
 namespace rw {

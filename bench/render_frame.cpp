@@ -8,7 +8,7 @@
 // One frame of the render demo drawn headless at the reference size: the software renderer's cost.
 static void BM_RenderDemoFrame(benchmark::State& state) {
   rw::World world({RW_DATA_DIR});
-  world.scenes().LoadScene("RenderDemo");
+  rw::SceneManager::Of(world).LoadScene("RenderDemo");
   auto device = rw::MakeOffscreenDevice({750, 1334});
   world.system<rw::RenderSystem>().Attach(device.get());
   world.Frame(1.0 / 60);  // rasterise the sprites once
@@ -20,7 +20,7 @@ BENCHMARK(BM_RenderDemoFrame)->Unit(benchmark::kMillisecond);
 // The same frame without a device: the world's own cost, for comparison.
 static void BM_DemoFrameWithoutDrawing(benchmark::State& state) {
   rw::World world({RW_DATA_DIR});
-  world.scenes().LoadScene("RenderDemo");
+  rw::SceneManager::Of(world).LoadScene("RenderDemo");
   for (auto _ : state) world.Frame(1.0 / 60);
 }
 BENCHMARK(BM_DemoFrameWithoutDrawing)->Unit(benchmark::kMillisecond);

@@ -59,8 +59,8 @@ void BM_CutterSweep20Ropes(benchmark::State& state) {
   for (auto _ : state) {
     for (rw::Rope* r : ropes) r->survivalTimer = 0;
     cutter.lastMousePoint = {-4, 2, 0};
-    world.input().Push({rw::InputEvent::Type::PointerMove, camera.WorldToScreen({4, 2.2f})});
-    world.input().BeginFrame(world.time());
+    rw::Input::Of(world).Push({rw::InputEvent::Type::PointerMove, camera.WorldToScreen({4, 2.2f})});
+    rw::Input::Of(world).Tick(world.time());
     cutter.FixedUpdate();
     benchmark::DoNotOptimize(cutter.raycastHits.size());
   }
@@ -72,7 +72,7 @@ BENCHMARK(BM_CutterSweep20Ropes)->Unit(benchmark::kMicrosecond);
 void BM_PlaygroundFrame(benchmark::State& state) {
   rw::RopeManager::Instance = nullptr;
   rw::World world({RW_DATA_DIR});
-  world.scenes().LoadScene("RopePlayground");
+  rw::SceneManager::Of(world).LoadScene("RopePlayground");
   for (int i = 0; i < 60; ++i) world.Frame(1.0 / 60);
   for (auto _ : state) world.Frame(1.0 / 60);
 }

@@ -4,10 +4,10 @@
 
 #include "engine/anim/animation_clip.h"
 #include "engine/anim/animator_controller.h"
-#include "engine/anim/animator_system.h"
+#include "engine/anim/internal/animator_system.h"
 #include "engine/assets/codecs.h"
+#include "engine/base/log.h"
 #include "engine/core/world.h"
-#include "engine/platform/log.h"
 
 namespace rw {
 

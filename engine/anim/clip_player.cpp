@@ -5,8 +5,8 @@
 #include <string>
 
 #include "engine/anim/animation_clip.h"
+#include "engine/base/log.h"
 #include "engine/core/game_object.h"
-#include "engine/platform/log.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/graphic.h"
 

@@ -1,10 +1,10 @@
 #include "engine/assets/assets.h"
 
 #include <algorithm>
-#include <fstream>
 #include <nlohmann/json.hpp>
 
-#include "engine/assets/asset_error.h"
+#include "engine/base/asset_error.h"
+#include "engine/base/json_reader.h"
 #include "engine/assets/object_builder.h"
 #include "engine/core/world.h"
 
@@ -23,9 +23,11 @@ std::map<std::type_index, LoaderEntry>& Loaders() {
 
 }  // namespace
 
-Assets::Assets(World& world, std::filesystem::path root) : world_(world), root_(std::move(root)) {
+Assets::Assets(World& world) : world_(world), root_(world.dataDir()) {
   if (!root_.empty()) root_ = std::filesystem::weakly_canonical(root_);
 }
+
+Assets& Assets::Of(World& world) { return world.system<Assets>(); }
 
 Assets::~Assets() = default;
 
@@ -35,11 +37,11 @@ void Assets::RegisterLoader(std::type_index type, std::vector<std::string> exten
 
 std::filesystem::path Assets::Resolve(std::string_view path) const {
   const std::filesystem::path relative(path);
-  if (relative.is_absolute()) throw AssetError(std::string(path), "", "an asset path must be relative to the data folder");
+  if (relative.is_absolute()) throw AssetError(std::string(path), "", "refused: an absolute path is outside the data folder");
   const auto full = std::filesystem::weakly_canonical(root_ / relative);
   const auto mismatch = std::mismatch(root_.begin(), root_.end(), full.begin(), full.end());
   if (mismatch.first != root_.end())
-    throw AssetError(std::string(path), "", "the path leaves the data folder");
+    throw AssetError(std::string(path), "", "refused: the path leads outside the data folder");
   return full;
 }
 
@@ -55,10 +57,7 @@ const nlohmann::json& Assets::ReadJson(std::string_view path) {
   std::string key(path);
   if (std::filesystem::path(key).extension().empty()) key += ".json";
   if (auto it = json_.find(key); it != json_.end()) return *it->second;
-  std::ifstream in(Resolve(key));
-  if (!in) throw AssetError(key, "", "file not found");
-  auto parsed = std::make_unique<nlohmann::json>(nlohmann::json::parse(in, nullptr, false, true));
-  if (parsed->is_discarded()) throw AssetError(key, "", "not valid JSON");
+  auto parsed = std::make_unique<nlohmann::json>(ReadJsonFile(Resolve(key), key));
   return *(json_[key] = std::move(parsed));
 }
 
@@ -78,7 +77,7 @@ std::shared_ptr<void> Assets::LoadErased(std::type_index type, std::string path)
   auto loader = Loaders().find(type);
   if (loader == Loaders().end())
     throw AssetError(path, "", std::string("no loader for asset type ") + type.name());
-  if (!Exists(path)) throw AssetError(path, "", "file not found");
+  if (!std::filesystem::exists(Resolve(path))) throw AssetError(path, "", "file not found");
   auto asset = loader->second.loader(*this, path);
   paths_[asset.get()] = path;
   cache_[key] = asset;

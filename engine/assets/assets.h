@@ -9,6 +9,8 @@
 #include <typeindex>
 #include <vector>
 
+#include "engine/core/world_phases.h"
+
 namespace rw {
 
 class World;
@@ -17,12 +19,14 @@ class Transform;
 
 // The asset root (data/): JSON assets, pictures, sounds, templates and scenes by relative path.
 // A path that would leave the root is refused.
-class Assets {
+class Assets : public WorldSystem {
  public:
   using Loader = std::function<std::shared_ptr<void>(Assets&, const std::string& path)>;
 
-  Assets(World& world, std::filesystem::path root);
-  ~Assets();
+  // Rooted at the world's data folder.
+  explicit Assets(World& world);
+  ~Assets() override;
+  static Assets& Of(World& world);
 
   World& world() const { return world_; }
   const std::filesystem::path& root() const { return root_; }

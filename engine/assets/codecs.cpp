@@ -1,5 +1,7 @@
 #include "engine/assets/codecs.h"
 
+#include <cmath>
+#include <fmt/format.h>
 #include <set>
 
 namespace rw {
@@ -15,6 +17,14 @@ std::string JsonTypeName(const Json& j) {
   }
 }
 
+double ReadAuthoredNumber(const Json& j, ReadContext& ctx) {
+  if (!j.is_number()) ctx.Fail("expected a number, got " + JsonTypeName(j));
+  const double v = j.get<double>();
+  if (!std::isfinite(v) || std::abs(v) > JsonLimits::kMaxMagnitude)
+    ctx.Fail(fmt::format("expected a number within +-{:g}, got {}", JsonLimits::kMaxMagnitude, JsonExcerpt(j)));
+  return v;
+}
+
 std::string ObjectPath(const GameObject& object) {
   std::string path = object.name;
   for (Transform* t = object.transform().parent(); t; t = t->parent()) path = t->gameObject().name + "/" + path;
@@ -26,18 +36,15 @@ void ReadColorValue(const Json& j, Color& c, ReadContext& ctx) {
     const std::string s = j.get<std::string>();
     const bool ok = s.size() == 7 || s.size() == 9;
     if (!ok || s[0] != '#' || s.find_first_not_of("0123456789abcdefABCDEF", 1) != std::string::npos)
-      ctx.Fail("expected a colour \"#RRGGBB\" or \"#RRGGBBAA\", got " + j.dump());
+      ctx.Fail("expected a colour \"#RRGGBB\" or \"#RRGGBBAA\", got " + JsonExcerpt(j));
     auto channel = [&](int i) { return std::stoi(s.substr(1 + 2 * i, 2), nullptr, 16) / 255.f; };
     c = {channel(0), channel(1), channel(2), s.size() == 9 ? channel(3) : 1.f};
     return;
   }
   if (!j.is_array() || (j.size() != 3 && j.size() != 4))
-    ctx.Fail("expected a colour [r, g, b, a] or \"#RRGGBB\", got " + j.dump());
+    ctx.Fail("expected a colour [r, g, b, a] or \"#RRGGBB\", got " + JsonExcerpt(j));
   float v[4] = {1, 1, 1, 1};
-  for (size_t i = 0; i < j.size(); ++i) {
-    if (!j[i].is_number()) ctx.Fail("expected a colour [r, g, b, a], got " + j.dump());
-    v[i] = j[i].get<float>();
-  }
+  for (size_t i = 0; i < j.size(); ++i) v[i] = static_cast<float>(ReadAuthoredNumber(j[i], ctx));
   c = {v[0], v[1], v[2], v[3]};
 }
 
@@ -49,6 +56,8 @@ class FieldReader final : public FieldVisitor {
   void Visit(const char* name, FieldRef field) override {
     seen_.insert(name);
     auto it = j_.find(name);
+    if (field.required && (it == j_.end() || it->is_null()))
+      ctx_.Fail("missing the required field \"" + std::string(name) + "\"");
     if (it == j_.end()) return;
     ctx_.At(name, [&] { field.codec->read(*it, field.value, ctx_); });
   }

@@ -13,12 +13,13 @@
 #include <type_traits>
 #include <vector>
 
-#include "engine/assets/asset_error.h"
+#include "engine/base/asset_error.h"
 #include "engine/assets/assets.h"
-#include "engine/assets/type_registry.h"
+#include "engine/base/json_reader.h"
 #include "engine/core/color.h"
 #include "engine/core/fields.h"
 #include "engine/core/game_object.h"
+#include "engine/core/type_registry.h"
 
 namespace rw {
 
@@ -62,6 +63,8 @@ struct FieldCodec {
 };
 
 std::string JsonTypeName(const Json& j);
+// A finite number within what the world can hold (JsonLimits::kMaxMagnitude), else an error here.
+double ReadAuthoredNumber(const Json& j, ReadContext& ctx);
 std::string ObjectPath(const GameObject& object);
 
 // Enumerations are authored by name or by number; list the names in value order, next to the
@@ -113,10 +116,9 @@ struct Codec {
     } else if constexpr (std::is_enum_v<T>) {
       ReadEnum(j, v, ctx);
     } else if constexpr (std::is_arithmetic_v<T>) {
-      if (!j.is_number()) ctx.Fail("expected a number, got " + JsonTypeName(j));
       if constexpr (std::is_integral_v<T>)
-        if (!j.is_number_integer()) ctx.Fail("expected a whole number, got " + j.dump());
-      v = j.get<T>();
+        if (j.is_number() && !j.is_number_integer()) ctx.Fail("expected a whole number, got " + JsonExcerpt(j));
+      v = static_cast<T>(ReadAuthoredNumber(j, ctx));
     } else if constexpr (std::is_same_v<T, std::string>) {
       if (!j.is_string()) ctx.Fail("expected a text, got " + JsonTypeName(j));
       v = j.get<std::string>();
@@ -182,18 +184,19 @@ struct Codec {
  private:
   static void ReadNumbers(const Json& j, float* out, int n, ReadContext& ctx) {
     if (!j.is_array() || static_cast<int>(j.size()) != n)
-      ctx.Fail("expected an array of " + std::to_string(n) + " numbers, got " + j.dump());
-    for (int i = 0; i < n; ++i) {
-      if (!j[i].is_number()) ctx.Fail("expected an array of " + std::to_string(n) + " numbers, got " + j.dump());
-      out[i] = j[i].get<float>();
-    }
+      ctx.Fail("expected an array of " + std::to_string(n) + " numbers, got " + JsonExcerpt(j));
+    for (int i = 0; i < n; ++i) out[i] = static_cast<float>(ReadAuthoredNumber(j[i], ctx));
   }
 
   static void ReadColor(const Json& j, Color& c, ReadContext& ctx);
 
   static void ReadEnum(const Json& j, T& v, ReadContext& ctx) {
     if (j.is_number_integer()) {
-      v = static_cast<T>(j.get<long long>());
+      const double number = ReadAuthoredNumber(j, ctx);
+      if constexpr (HasEnumNames<T>)
+        if (number < 0 || number >= static_cast<double>(EnumNamesOf(T{}).size()))
+          ctx.Fail("no value numbered " + JsonExcerpt(j));
+      v = static_cast<T>(static_cast<long long>(number));
       return;
     }
     if constexpr (HasEnumNames<T>) {
@@ -206,7 +209,7 @@ struct Codec {
           }
         std::string list;
         for (auto* n : names) list += (list.empty() ? "" : ", ") + std::string(n);
-        ctx.Fail("unknown value " + j.dump() + ", expected one of " + list);
+        ctx.Fail("unknown value " + JsonExcerpt(j) + ", expected one of " + list);
       }
     }
     ctx.Fail("expected an enumeration name or number, got " + JsonTypeName(j));
@@ -217,7 +220,7 @@ struct Codec {
     v.Reset();
     if (j.is_null()) return;
     if (!j.is_object() || !j.contains("ref") || !j["ref"].is_string())
-      ctx.Fail("expected {\"ref\": \"path/to/object\"}, got " + j.dump());
+      ctx.Fail("expected {\"ref\": \"path/to/object\"}, got " + JsonExcerpt(j));
     if (!ctx.fixups) ctx.Fail("references are not allowed here");
     RefFixup fix;
     fix.path = j["ref"].get<std::string>();
@@ -258,7 +261,7 @@ struct Codec {
     else if (j.is_object() && j.contains("asset") && j["asset"].is_string())
       path = j["asset"].get<std::string>();
     else
-      ctx.Fail("expected {\"asset\": \"path\"}, got " + j.dump());
+      ctx.Fail("expected {\"asset\": \"path\"}, got " + JsonExcerpt(j));
     try {
       v = ctx.assets.template Load<Item>(path);
     } catch (const AssetError&) {

@@ -8,22 +8,26 @@ namespace rw {
 namespace {
 
 constexpr int kMaxTemplateDepth = 16;
+constexpr int kMaxHierarchyDepth = 64;  // objects inside objects; the sim's dump and teardown recurse this deep
 const std::set<std::string, std::less<>> kObjectKeys{"name",     "tag",   "layer",      "active",   "position",
                                                      "rotation", "scale", "template",   "components", "children"};
 
 glm::vec3 ReadVec3OrNumber(const Json& j, ReadContext& ctx, bool numberIsZ, float fill) {
   if (j.is_number()) {
-    const float v = j.get<float>();
+    const auto v = static_cast<float>(ReadAuthoredNumber(j, ctx));
     return numberIsZ ? glm::vec3(0, 0, v) : glm::vec3(v);
   }
   if (!j.is_array() || j.size() < 2 || j.size() > 3)
-    ctx.Fail("expected [x, y] or [x, y, z], got " + j.dump());
+    ctx.Fail("expected [x, y] or [x, y, z], got " + JsonExcerpt(j));
   glm::vec3 out(fill);
-  for (size_t i = 0; i < j.size(); ++i) {
-    if (!j[i].is_number()) ctx.Fail("expected numbers, got " + j.dump());
-    out[static_cast<int>(i)] = j[i].get<float>();
-  }
+  for (size_t i = 0; i < j.size(); ++i) out[static_cast<int>(i)] = static_cast<float>(ReadAuthoredNumber(j[i], ctx));
   return out;
+}
+
+int DepthOf(const Transform* t) {
+  int depth = 0;
+  for (; t; t = t->parent()) ++depth;
+  return depth;
 }
 
 }  // namespace
@@ -31,12 +35,14 @@ glm::vec3 ReadVec3OrNumber(const Json& j, ReadContext& ctx, bool numberIsZ, floa
 GameObject& ObjectBuilder::Build(const Json& d, Transform* parent, const std::string& file, const std::string& pointer) {
   ReadContext ctx{assets_, file, pointer, nullptr, &fixups_};
   if (!d.is_object()) ctx.Fail("expected an object description, got " + JsonTypeName(d));
+  if (DepthOf(parent) >= kMaxHierarchyDepth)
+    ctx.Fail("children nested deeper than " + std::to_string(kMaxHierarchyDepth) + " levels");
   for (auto it = d.begin(); it != d.end(); ++it)
     if (!kObjectKeys.contains(it.key())) ctx.At(it.key(), [&] { ctx.Fail("unknown key \"" + it.key() + "\""); });
   GameObject* go = nullptr;
   bool fromTemplate = false;
   if (auto t = d.find("template"); t != d.end()) {
-    if (!t->is_string()) ctx.At("template", [&] { ctx.Fail("expected a template path, got " + t->dump()); });
+    if (!t->is_string()) ctx.At("template", [&] { ctx.Fail("expected a template path, got " + JsonExcerpt(*t)); });
     ctx.At("template", [&] {
       try {
         go = &BuildTemplate(t->get<std::string>(), parent);
@@ -72,13 +78,13 @@ GameObject& ObjectBuilder::BuildTemplate(const std::string& path, Transform* par
 void ObjectBuilder::Apply(GameObject& go, const Json& d, ReadContext& ctx, bool fromTemplate) {
   const ProjectSettings& project = assets_.world().project();
   if (auto it = d.find("name"); it != d.end()) {
-    if (!it->is_string()) ctx.At("name", [&] { ctx.Fail("expected a text, got " + it->dump()); });
+    if (!it->is_string()) ctx.At("name", [&] { ctx.Fail("expected a text, got " + JsonExcerpt(*it)); });
     go.name = it->get<std::string>();
   }
   if (auto it = d.find("tag"); it != d.end()) {
     ctx.At("tag", [&] {
-      if (!it->is_string()) ctx.Fail("expected a tag name, got " + it->dump());
-      if (!project.HasTag(it->get<std::string>())) ctx.Fail("unknown tag " + it->dump() + " (see project.json)");
+      if (!it->is_string()) ctx.Fail("expected a tag name, got " + JsonExcerpt(*it));
+      if (!project.HasTag(it->get<std::string>())) ctx.Fail("unknown tag " + JsonExcerpt(*it) + " (see project.json)");
       go.tag = it->get<std::string>();
     });
   }
@@ -89,7 +95,7 @@ void ObjectBuilder::Apply(GameObject& go, const Json& d, ReadContext& ctx, bool 
       else if (it->is_string() && project.LayerIndex(it->get<std::string>()) >= 0)
         go.layer = project.LayerIndex(it->get<std::string>());
       else
-        ctx.Fail("unknown layer " + it->dump() + " (see project.json)");
+        ctx.Fail("unknown layer " + JsonExcerpt(*it) + " (see project.json)");
     });
   }
   Transform& t = go.transform();
@@ -104,7 +110,7 @@ void ObjectBuilder::Apply(GameObject& go, const Json& d, ReadContext& ctx, bool 
     ctx.At("children", [&] { ApplyChildren(go, *it, ctx, fromTemplate); });
   if (auto it = d.find("active"); it != d.end()) {
     ctx.At("active", [&] {
-      if (!it->is_boolean()) ctx.Fail("expected true or false, got " + it->dump());
+      if (!it->is_boolean()) ctx.Fail("expected true or false, got " + JsonExcerpt(*it));
       go.SetActive(it->get<bool>());
     });
   }
@@ -117,7 +123,7 @@ void ObjectBuilder::ApplyComponents(GameObject& go, const Json& list, ReadContex
     ctx.At(std::to_string(i), [&] {
       const Json& c = list[i];
       if (!c.is_object() || !c.contains("type") || !c["type"].is_string())
-        ctx.Fail("expected {\"type\": \"ComponentName\", ...}, got " + c.dump());
+        ctx.Fail("expected {\"type\": \"ComponentName\", ...}, got " + JsonExcerpt(c));
       const std::string type = c["type"].get<std::string>();
       Component* target = nullptr;
       for (auto& existing : go.components())
@@ -148,19 +154,28 @@ void ObjectBuilder::ApplyChildren(GameObject& go, const Json& list, ReadContext&
   for (size_t i = 0; i < list.size(); ++i) {
     const Json& child = list[i];
     const std::string pointer = ctx.pointer + "/" + std::to_string(i);
-    Transform* existing = nullptr;
-    if (fromTemplate && child.is_object() && child.contains("name") && child["name"].is_string() &&
-        !child.contains("template"))
-      existing = go.transform().Find(child["name"].get<std::string>());
-    if (existing) {
-      ReadContext childCtx{assets_, ctx.file, pointer, ctx.scope, &fixups_};
-      for (auto it = child.begin(); it != child.end(); ++it)
-        if (!kObjectKeys.contains(it.key()))
-          childCtx.At(it.key(), [&] { childCtx.Fail("unknown key \"" + it.key() + "\""); });
-      Apply(existing->gameObject(), child, childCtx, true);
-    } else {
+    const bool mayOverride = fromTemplate && child.is_object() && child.contains("name") &&
+                             child["name"].is_string() && !child.contains("template");
+    const std::string name = mayOverride ? child["name"].get<std::string>() : "";
+    // A path ("Hips/LegL") reaches a deeper part of the template and names nothing new.
+    const bool isPath = name.find('/') != std::string::npos;
+    Transform* existing = mayOverride ? go.transform().Find(name) : nullptr;
+    if (!existing && !isPath) {
       Build(child, &go.transform(), ctx.file, pointer);
+      continue;
     }
+    ReadContext childCtx{assets_, ctx.file, pointer, ctx.scope, &fixups_};
+    if (!existing) childCtx.At("name", [&] { childCtx.Fail("the template has no part at " + child["name"].dump()); });
+    for (auto it = child.begin(); it != child.end(); ++it)
+      if (!kObjectKeys.contains(it.key()))
+        childCtx.At(it.key(), [&] { childCtx.Fail("unknown key \"" + it.key() + "\""); });
+    if (!isPath) {
+      Apply(existing->gameObject(), child, childCtx, true);
+      continue;
+    }
+    Json overrides = child;
+    overrides.erase("name");
+    Apply(existing->gameObject(), overrides, childCtx, true);
   }
 }
 
@@ -194,7 +209,7 @@ void ObjectBuilder::DestroyBuilt() {
   built_.clear();
 }
 
-Json DumpObject(const GameObject& object, const Assets* assets) {
+Json DumpObject(const GameObject& object, const Assets* assets, bool withChildren) {
   WriteContext ctx{assets};
   const Transform& t = object.transform();
   Json j{{"name", object.name},
@@ -215,6 +230,7 @@ Json DumpObject(const GameObject& object, const Assets* assets) {
     components.push_back(std::move(cj));
   }
   j["components"] = std::move(components);
+  if (!withChildren) return j;
   Json children = Json::array();
   for (Transform* child : t.children()) children.push_back(DumpObject(child->gameObject(), assets));
   j["children"] = std::move(children);

@@ -5,8 +5,8 @@
 
 #include "engine/assets/assets.h"
 #include "engine/assets/codecs.h"
+#include "engine/core/routine_scheduler.h"
 #include "engine/core/world.h"
-#include "engine/routine/routine_scheduler.h"
 
 namespace rw {
 namespace {
@@ -37,7 +37,7 @@ void ObjectPool::Init(World& world, const std::string& name, Transform* parent) 
 
 GameObject& ObjectPool::Make() {
   if (!world_) throw std::logic_error("ObjectPool of " + prefab + " used before Init");
-  GameObject& made = world_->assets().Instantiate(prefab, home() ? &home()->transform() : nullptr);
+  GameObject& made = Assets::Of(*world_).Instantiate(prefab, home() ? &home()->transform() : nullptr);
   if (!poseKnown_) {
     position_ = made.transform().localPosition();
     rotation_ = made.transform().localRotation();

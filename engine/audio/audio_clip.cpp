@@ -5,7 +5,7 @@
 
 #include <filesystem>
 
-#include "engine/assets/asset_error.h"
+#include "engine/base/asset_error.h"
 #include "engine/assets/assets.h"
 #include "engine/audio/audio_device.h"
 

@@ -9,7 +9,7 @@
 #include <cstring>
 #include <vector>
 
-#include "engine/platform/log.h"
+#include "engine/base/log.h"
 
 namespace rw {
 namespace {

@@ -4,8 +4,8 @@
 
 #include "engine/assets/codecs.h"
 #include "engine/audio/audio_clip.h"
+#include "engine/base/log.h"
 #include "engine/core/world.h"
-#include "engine/platform/log.h"
 
 namespace rw {
 

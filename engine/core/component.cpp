@@ -1,10 +1,10 @@
 #include "engine/core/component.h"
 
-#include "engine/assets/type_registry.h"
+#include "engine/base/log.h"
 #include "engine/core/game_object.h"
+#include "engine/core/routine_scheduler.h"
+#include "engine/core/type_registry.h"
 #include "engine/core/world.h"
-#include "engine/platform/log.h"
-#include "engine/routine/routine_scheduler.h"
 
 namespace rw {
 

@@ -14,6 +14,7 @@ struct Codec;
 struct FieldRef {
   void* value;
   const FieldCodec* codec;
+  bool required = false;  // a description without it (or with null) is a load error
 };
 
 // Components and assets list their authored fields once; loading, dumping and validation all
@@ -24,6 +25,11 @@ class FieldVisitor {
   template <class T>
   void operator()(const char* name, T& value) {
     Visit(name, FieldRef{&value, &Codec<T>::Get()});
+  }
+  // A field every description must give, such as both ends of a rope.
+  template <class T>
+  void Required(const char* name, T& value) {
+    Visit(name, FieldRef{&value, &Codec<T>::Get(), true});
   }
   virtual void Visit(const char* name, FieldRef field) = 0;
 };

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/core/routine_scheduler.h"
 #include "engine/core/world.h"
-#include "engine/routine/routine_scheduler.h"
 
 namespace rw {
 

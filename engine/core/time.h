@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 
 namespace rw {
 
@@ -13,8 +14,8 @@ struct Time {
   double unscaledTime = 0;
   double fixedTime = 0;
   double realtimeSinceStartup = 0;
-  int frameCount = 0;
-  int fixedStepCount = 0;
+  int64_t frameCount = 0;
+  int64_t fixedStepCount = 0;
   int targetFrameRate = -1;
   bool inFixedTimeStep = false;
 };

@@ -2,11 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/assets/assets.h"
-#include "engine/input/input.h"
-#include "engine/platform/log.h"
-#include "engine/routine/routine_scheduler.h"
-#include "engine/scene/scene_manager.h"
+#include "engine/base/log.h"
+#include "engine/core/routine_scheduler.h"
 
 namespace rw {
 
@@ -14,10 +11,7 @@ World::World(WorldOptions options) : options_(std::move(options)) {
   if (!options_.dataDir.empty() && std::filesystem::exists(options_.dataDir / "project.json"))
     project_ = ProjectSettings::Load(options_.dataDir / "project.json");
   time_.fixedDeltaTime = project_.fixedDeltaTime;
-  input_ = std::make_unique<Input>();
   routines_ = std::make_unique<RoutineScheduler>(*this);
-  assets_ = std::make_unique<Assets>(*this, options_.dataDir);
-  scenes_ = std::make_unique<SceneManager>(*this);
 }
 
 World::~World() {
@@ -25,9 +19,12 @@ World::~World() {
   for (GameObject* go : roots()) Destroy(*go);
   FlushDestroys();
   routines_.reset();
-  scenes_.reset();
-  systems_.clear();
-  assets_.reset();
+  while (!systems_.empty()) {
+    // Out of the list first, so a system's destructor never finds itself half gone.
+    std::unique_ptr<WorldSystem> last = std::move(systems_.back().second);
+    systems_.pop_back();
+    last.reset();
+  }
 }
 
 void World::SetProject(ProjectSettings project) {
@@ -36,10 +33,10 @@ void World::SetProject(ProjectSettings project) {
 }
 
 // The order of everything that happens in a frame.
-void World::Frame(double realSeconds) {
+void World::Frame(double realSeconds, bool draw) {
   inFrame_ = true;
   AdvanceClocks(realSeconds);
-  input_->BeginFrame(time_);                    // 1. pointer and keys, live or scripted; presses to widgets or colliders
+  if (input_) input_->Tick(time_);              // 1. pointer and keys, live or scripted; presses to widgets or colliders
   if (pointer_) pointer_->Tick(time_);
   for (int i = FixedStepsDue(); i > 0; --i)     // 2. fixed steps: FixedUpdate, routines, physics, contacts
     FixedStep();
@@ -51,9 +48,19 @@ void World::Frame(double realSeconds) {
   if (animators_) animators_->Tick(time_);      // 6. animators: transitions, state callbacks, clip events
   CallLateUpdate();                             // 7. LateUpdate
   FlushDestroys();                              // 8. deferred destroys, then a scene allowed to activate
-  scenes_->ActivatePending();
+  if (sceneActivation_) sceneActivation_->Tick(time_);
   inFrame_ = false;
-  if (renderer_) renderer_->Render(*this);      // 9. render
+  if (renderer_ && draw) renderer_->Render(*this);  // 9. render
+}
+
+void World::Advance(double realSeconds) {
+  // A long stall is dropped rather than caught up, so one slow frame cannot snowball.
+  constexpr int kMostFramesAtOnce = 10;
+  frameAccumulator_ = std::min(frameAccumulator_ + realSeconds, kMostFramesAtOnce * kGameFrame);
+  const int due = static_cast<int>((frameAccumulator_ + 1e-9) / kGameFrame);
+  frameAccumulator_ = std::max(0.0, frameAccumulator_ - due * kGameFrame);
+  for (int i = 0; i < due; ++i) Frame(kGameFrame, false);
+  if (renderer_) renderer_->Render(*this);
 }
 
 void World::AdvanceClocks(double realSeconds) {

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 #include <typeindex>
-#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/core/game_object.h"
@@ -14,10 +14,7 @@
 
 namespace rw {
 
-class Input;
 class RoutineScheduler;
-class SceneManager;
-class Assets;
 
 struct WorldOptions {
   std::filesystem::path dataDir;  // the asset root; project.json is read from it when present
@@ -32,8 +29,12 @@ class World {
   World(const World&) = delete;
   World& operator=(const World&) = delete;
 
-  // Runs one frame that took `realSeconds` of wall time (headless runs pass a fixed 1/60).
-  void Frame(double realSeconds);
+  // Runs one frame that took `realSeconds` of wall time; `draw` false leaves out the drawing.
+  void Frame(double realSeconds, bool draw = true);
+  // The game's loop: one frame of kGameFrame for each that the real time owes, then one drawing.
+  // What decides a level thus runs the same at any drawing rate.
+  void Advance(double realSeconds);
+  static constexpr double kGameFrame = 1.0 / 60;
 
   GameObject& CreateObject(std::string name = "GameObject", Transform* parent = nullptr);
   // Deferred to the end of the frame (or `delay` seconds of game time later); children go too.
@@ -77,23 +78,26 @@ class World {
   const ProjectSettings& project() const { return project_; }
   void SetProject(ProjectSettings project);
   const std::filesystem::path& dataDir() const { return options_.dataDir; }
-  Input& input() { return *input_; }
   RoutineScheduler& routines() { return *routines_; }
-  SceneManager& scenes() { return *scenes_; }
-  Assets& assets() { return *assets_; }
 
-  // A subsystem of type S, made on first use with S(World&).
+  // A subsystem of type S, made on first use with S(World&). Systems go in reverse order of
+  // their making, so one may use those that existed before it until its end.
   template <class S>
   S& system() {
-    auto& slot = systems_[std::type_index(typeid(S))];
-    if (!slot) slot = std::make_unique<S>(*this);
-    return static_cast<S&>(*slot);
+    if (S* found = findSystem<S>()) return *found;
+    auto made = std::make_unique<S>(*this);
+    S& ref = *made;
+    systems_.push_back({std::type_index(typeid(S)), std::move(made)});
+    return ref;
   }
   template <class S>
   S* findSystem() const {
-    auto it = systems_.find(std::type_index(typeid(S)));
-    return it == systems_.end() ? nullptr : static_cast<S*>(it->second.get());
+    for (const auto& [type, system] : systems_)
+      if (type == std::type_index(typeid(S))) return static_cast<S*>(system.get());
+    return nullptr;
   }
+  void SetInputPhase(TickPhase* phase) { input_ = phase; }
+  void SetScenePhase(TickPhase* phase) { sceneActivation_ = phase; }
   void SetPointerPhase(TickPhase* phase) { pointer_ = phase; }
   void SetPhysicsPhase(PhysicsPhase* phase) { physics_ = phase; }
   void SetTweenPhase(TickPhase* phase) { tweens_ = phase; }
@@ -128,6 +132,7 @@ class World {
   ProjectSettings project_;
   Time time_;
   double fixedAccumulator_ = 0;
+  double frameAccumulator_ = 0;  // real time not yet run as game frames (Advance)
 
   std::vector<std::unique_ptr<GameObject>> owned_;
   std::vector<GameObject*> objects_;         // creation order; null where destroyed
@@ -151,11 +156,10 @@ class World {
   std::vector<Ref<GameObject>> loading_;
   uint64_t nextOrder_ = 0;
 
-  std::unique_ptr<Input> input_;
   std::unique_ptr<RoutineScheduler> routines_;
-  std::unique_ptr<SceneManager> scenes_;
-  std::unique_ptr<Assets> assets_;
-  std::unordered_map<std::type_index, std::unique_ptr<WorldSystem>> systems_;
+  std::vector<std::pair<std::type_index, std::unique_ptr<WorldSystem>>> systems_;  // in order of making
+  TickPhase* input_ = nullptr;
+  TickPhase* sceneActivation_ = nullptr;
   TickPhase* pointer_ = nullptr;
   PhysicsPhase* physics_ = nullptr;
   TickPhase* tweens_ = nullptr;

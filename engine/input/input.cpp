@@ -2,9 +2,19 @@
 
 #include <algorithm>
 
+#include "engine/core/world.h"
+
 namespace rw {
 
-void Input::BeginFrame(const Time& time) {
+Input::Input(World& world) : world_(&world) { world.SetInputPhase(this); }
+
+Input::~Input() {
+  if (world_) world_->SetInputPhase(nullptr);
+}
+
+Input& Input::Of(World& world) { return world.system<Input>(); }
+
+void Input::Tick(const Time& time) {
   pressedThisFrame_ = releasedThisFrame_ = false;
   std::fill(std::begin(keysDown_), std::end(keysDown_), false);
   inputString_.clear();
@@ -38,6 +48,15 @@ void Input::Apply(const InputEvent& e) {
       inputString_ += e.text;
       break;
   }
+}
+
+std::optional<Key> KeyFromName(std::string_view name) {
+  static constexpr std::string_view kNames[] = {"escape", "space", "return", "backspace", "left", "right", "up",
+                                                "down",   "f1",    "f11",    "r",         "s",    "m",     "d", "a"};
+  static_assert(std::size(kNames) == static_cast<size_t>(Key::kCount));
+  for (size_t i = 0; i < std::size(kNames); ++i)
+    if (kNames[i] == name) return static_cast<Key>(i);
+  return std::nullopt;
 }
 
 }  // namespace rw

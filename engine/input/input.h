@@ -1,14 +1,23 @@
 #pragma once
 #include <glm/vec2.hpp>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include "engine/core/world_phases.h"
 
 namespace rw {
 
 struct Time;
+class World;
 
 enum class Key { Escape, Space, Return, Backspace, Left, Right, Up, Down, F1, F11, R, S, M, D, A, kCount };
+
+// A key by its lower-case name ("space", "return", "escape", "left", "f11", "m"), as authored
+// data names keys; none for a name we do not know.
+std::optional<Key> KeyFromName(std::string_view name);
 
 // One thing that happened to the pointer or the keyboard; positions are screen pixels, y down.
 struct InputEvent {
@@ -27,8 +36,14 @@ class InputSource {
 
 // The pointer (mouse or the primary touch) and keys, as seen by this frame. Events pushed
 // between frames (by the window) or polled from a source are applied at the frame's start.
-class Input {
+class Input : public WorldSystem, public TickPhase {
  public:
+  Input() = default;  // stands alone: nothing ticks it but its owner
+  // The world's input, ticked first in every frame.
+  explicit Input(World& world);
+  ~Input() override;
+  static Input& Of(World& world);
+
   bool GetMouseButtonDown() const { return pressedThisFrame_; }
   bool GetMouseButton() const { return held_; }
   bool GetMouseButtonUp() const { return releasedThisFrame_; }
@@ -42,12 +57,13 @@ class Input {
   void SetSource(std::unique_ptr<InputSource> source) { source_ = std::move(source); }
   InputSource* source() const { return source_.get(); }
 
-  // Called by World::Frame only.
-  void BeginFrame(const Time& time);
+  // Applies the events pushed since the last tick, and those the source has due by `time`.
+  void Tick(const Time& time) override;
 
  private:
   void Apply(const InputEvent& e);
 
+  World* world_ = nullptr;
   std::unique_ptr<InputSource> source_;
   std::vector<InputEvent> pending_;
   glm::vec2 position_{0};

@@ -1,56 +1,64 @@
 #include "engine/input/input_script.h"
 
-#include <algorithm>
-#include <fstream>
-#include <nlohmann/json.hpp>
-#include <sstream>
-#include <stdexcept>
+#include <fmt/format.h>
 
+#include <algorithm>
+#include <cmath>
+#include <nlohmann/json.hpp>
+
+#include "engine/base/asset_error.h"
+#include "engine/base/json_reader.h"
 #include "engine/core/time.h"
 
 namespace rw {
 namespace {
 
-glm::vec2 Point(const nlohmann::json& j, const std::string& where) {
-  if (!j.is_array() || j.size() != 2 || !j[0].is_number() || !j[1].is_number())
-    throw std::runtime_error(where + ": expected [x, y], got " + j.dump());
-  return {j[0].get<float>(), j[1].get<float>()};
+double Number(const nlohmann::json& j, const std::string& file, const std::string& at) {
+  const double v = j.is_number() ? j.get<double>() : NAN;
+  if (!std::isfinite(v) || std::abs(v) > JsonLimits::kMaxMagnitude)
+    throw AssetError(file, at, fmt::format("expected a number within +-{:g}, got {}", JsonLimits::kMaxMagnitude,
+                                           JsonExcerpt(j)));
+  return v;
+}
+
+glm::vec2 Point(const nlohmann::json& j, const std::string& file, const std::string& at) {
+  if (!j.is_array() || j.size() != 2) throw AssetError(file, at, "expected [x, y], got " + JsonExcerpt(j));
+  return {static_cast<float>(Number(j[0], file, at + "/0")), static_cast<float>(Number(j[1], file, at + "/1"))};
 }
 
 }  // namespace
 
 InputScript InputScript::Load(const std::filesystem::path& file) {
-  std::ifstream in(file);
-  if (!in) throw std::runtime_error(file.string() + ": cannot open the input script");
-  std::stringstream text;
-  text << in.rdbuf();
-  return Parse(text.str(), file.string());
+  return FromJson(ReadJsonFile(file, file.string()), file.string());
 }
 
 InputScript InputScript::Parse(const std::string& text, const std::string& where) {
-  const auto j = nlohmann::json::parse(text, nullptr, false);
-  if (j.is_discarded() || !j.is_array()) throw std::runtime_error(where + ": expected a JSON array of actions");
+  return FromJson(ParseJson(text, where), where);
+}
+
+InputScript InputScript::FromJson(const nlohmann::json& j, const std::string& file) {
+  if (!j.is_array()) throw AssetError(file, "", "expected a JSON array of actions");
   InputScript script;
   for (size_t i = 0; i < j.size(); ++i) {
     const auto& a = j[i];
-    const std::string at = where + ": /" + std::to_string(i);
-    if (!a.is_object() || !a.contains("t") || !a["t"].is_number())
-      throw std::runtime_error(at + ": expected {\"t\": seconds, ...}");
+    const std::string at = "/" + std::to_string(i);
+    if (!a.is_object() || !a.contains("t")) throw AssetError(file, at, "expected {\"t\": seconds, ...}");
     Action action;
-    action.t = a["t"].get<double>();
+    action.t = Number(a["t"], file, at + "/t");
+    if (action.t < 0) throw AssetError(file, at + "/t", "expected a time of 0 s or later, got " + JsonExcerpt(a["t"]));
     int kinds = 0;
-    if (a.contains("press")) action.kind = Action::Kind::Press, action.point = Point(a["press"], at + "/press"), ++kinds;
-    if (a.contains("drag")) action.kind = Action::Kind::Drag, action.point = Point(a["drag"], at + "/drag"), ++kinds;
+    if (a.contains("press")) action.kind = Action::Kind::Press, action.point = Point(a["press"], file, at + "/press"), ++kinds;
+    if (a.contains("drag")) action.kind = Action::Kind::Drag, action.point = Point(a["drag"], file, at + "/drag"), ++kinds;
     if (a.contains("release")) action.kind = Action::Kind::Release, ++kinds;
     if (a.contains("click")) {
-      if (!a["click"].is_string()) throw std::runtime_error(at + "/click: expected an object name");
+      if (!a["click"].is_string()) throw AssetError(file, at + "/click", "expected an object name");
       action.kind = Action::Kind::Click, action.target = a["click"].get<std::string>(), ++kinds;
     }
-    if (kinds != 1) throw std::runtime_error(at + ": expected exactly one of press, drag, release, click");
+    if (kinds != 1) throw AssetError(file, at, "expected exactly one of press, drag, release, click");
     for (auto it = a.begin(); it != a.end(); ++it)
       if (it.key() != "t" && it.key() != "press" && it.key() != "drag" && it.key() != "release" &&
           it.key() != "click")
-        throw std::runtime_error(at + "/" + it.key() + ": unknown key");
+        throw AssetError(file, at + "/" + it.key(), "unknown key");
     script.actions_.push_back(action);
   }
   std::stable_sort(script.actions_.begin(), script.actions_.end(),

@@ -1,6 +1,7 @@
 #pragma once
 #include <filesystem>
 #include <functional>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 #include <vector>
@@ -25,9 +26,10 @@ class InputScript final : public InputSource {
   // The screen centre of a clickable object by name, or nothing when it is not there.
   using FindClickable = std::function<std::optional<glm::vec2>(const std::string&)>;
 
-  // Throws std::runtime_error naming the file and the action on bad content.
+  // Throws AssetError naming the file and the action on bad content.
   static InputScript Load(const std::filesystem::path& file);
   static InputScript Parse(const std::string& json, const std::string& where);
+  static InputScript FromJson(const nlohmann::json& actions, const std::string& file);
 
   void SetMapping(WorldToScreen toScreen, FindClickable find) {
     toScreen_ = std::move(toScreen);

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/assets/codecs.h"
-#include "engine/physics/shape_builder.h"
+#include "engine/physics/internal/shape_builder.h"
 
 namespace rw {
 

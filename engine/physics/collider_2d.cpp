@@ -4,9 +4,9 @@
 
 #include "engine/assets/codecs.h"
 #include "engine/core/world.h"
-#include "engine/physics/collider_fixtures.h"
-#include "engine/physics/physics_body.h"
-#include "engine/physics/physics_scene.h"
+#include "engine/physics/internal/collider_fixtures.h"
+#include "engine/physics/internal/physics_body.h"
+#include "engine/physics/internal/physics_scene.h"
 #include "engine/physics/rigidbody_2d.h"
 
 namespace rw {

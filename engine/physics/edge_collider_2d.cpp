@@ -1,7 +1,7 @@
 #include "engine/physics/edge_collider_2d.h"
 
 #include "engine/assets/codecs.h"
-#include "engine/physics/shape_builder.h"
+#include "engine/physics/internal/shape_builder.h"
 
 namespace rw {
 

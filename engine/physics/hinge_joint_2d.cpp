@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/assets/codecs.h"
-#include "engine/physics/joint_builder.h"
+#include "engine/physics/internal/joint_builder.h"
 
 namespace rw {
 

@@ -2,7 +2,7 @@
 
 #include "engine/assets/codecs.h"
 #include "engine/core/world.h"
-#include "engine/physics/physics_scene.h"
+#include "engine/physics/internal/physics_scene.h"
 #include "engine/physics/rigidbody_2d.h"
 
 namespace rw {

@@ -1,8 +1,8 @@
 #include "engine/physics/layer_mask.h"
 
 #include "engine/assets/codecs.h"
+#include "engine/base/log.h"
 #include "engine/core/world.h"
-#include "engine/platform/log.h"
 
 namespace rw {
 

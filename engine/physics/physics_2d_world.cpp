@@ -1,7 +1,7 @@
 #include "engine/physics/physics_2d_world.h"
 
 #include "engine/core/world.h"
-#include "engine/physics/physics_scene.h"
+#include "engine/physics/internal/physics_scene.h"
 
 namespace rw {
 

@@ -1,9 +1,9 @@
 #include "engine/physics/polygon_collider_2d.h"
 
 #include "engine/assets/codecs.h"
-#include "engine/physics/polygon_decomposition.h"
-#include "engine/physics/shape_builder.h"
-#include "engine/platform/log.h"
+#include "engine/base/log.h"
+#include "engine/physics/internal/polygon_decomposition.h"
+#include "engine/physics/internal/shape_builder.h"
 
 namespace rw {
 

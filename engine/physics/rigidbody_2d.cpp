@@ -4,8 +4,8 @@
 
 #include "engine/assets/codecs.h"
 #include "engine/core/world.h"
-#include "engine/physics/physics_body.h"
-#include "engine/physics/physics_scene.h"
+#include "engine/physics/internal/physics_body.h"
+#include "engine/physics/internal/physics_scene.h"
 
 namespace rw {
 

@@ -2,10 +2,14 @@
 
 #include <SDL.h>
 
+#include <fmt/format.h>
+#include <sys/utsname.h>
+
+#include <cctype>
 #include <cstdlib>
 #include <stdexcept>
 
-#include "engine/platform/log.h"
+#include "engine/base/log.h"
 
 namespace rw {
 
@@ -56,11 +60,30 @@ SystemLanguage Platform::DeviceLanguage() {
 }
 
 bool Platform::OpenURL(const std::string& url) {
+  if (urlOpener_) return urlOpener_(url);
   if (SDL_OpenURL(url.c_str()) != 0) {
     Log::Warning("OpenURL {}: {}", url, SDL_GetError());
     return false;
   }
   return true;
+}
+
+bool Platform::OpenMail(const std::string& address, const std::string& subject) {
+  // Everything but unreserved characters is percent-encoded, so the subject cannot add headers.
+  std::string encoded;
+  for (unsigned char c : subject) {
+    if (std::isalnum(c) || c == '-' || c == '.' || c == '_' || c == '~')
+      encoded += static_cast<char>(c);
+    else
+      encoded += fmt::format("%{:02X}", c);
+  }
+  return OpenURL("mailto:" + address + "?subject=" + encoded);
+}
+
+std::string Platform::SystemDescription() {
+  utsname name{};
+  if (uname(&name) != 0) return SDL_GetPlatform();
+  return std::string(name.sysname) + " " + name.release;
 }
 
 }  // namespace rw

@@ -1,5 +1,6 @@
 #pragma once
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -17,6 +18,13 @@ class Platform {
   static SystemLanguage LanguageOfLocale(std::string_view locale);
   // Opens a web link or a mailto: link with the desktop's handler; false when none took it.
   static bool OpenURL(const std::string& url);
+  // Starts a mail to `address` with `subject` (a mailto: link through OpenURL).
+  static bool OpenMail(const std::string& address, const std::string& subject);
+  // The operating system's name and release ("Linux 6.1.0").
+  static std::string SystemDescription();
+  // Replaces the desktop's handler (tests record the links instead); an empty one restores it.
+  using UrlOpener = std::function<bool(const std::string& url)>;
+  static void SetUrlOpener(UrlOpener opener) { urlOpener_ = std::move(opener); }
   // Asks the run to end after this frame.
   static void Quit() { quitRequested_ = true; }
   static bool quitRequested() { return quitRequested_; }
@@ -24,6 +32,7 @@ class Platform {
 
  private:
   static inline bool quitRequested_ = false;
+  static inline UrlOpener urlOpener_;
 };
 
 }  // namespace rw

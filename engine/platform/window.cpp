@@ -3,11 +3,12 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <stdexcept>
 
+#include "engine/base/log.h"
 #include "engine/input/input.h"
-#include "engine/platform/log.h"
-#include "engine/render/sdl_device.h"
+#include "engine/render/window_device.h"
 
 namespace rw {
 namespace {
@@ -46,7 +47,7 @@ glm::ivec2 FitToDesktop(glm::ivec2 reference) {
 
 struct Window::Impl {
   SDL_Window* window = nullptr;
-  std::unique_ptr<SdlDevice> device;
+  std::unique_ptr<RenderDevice> device;
   SDL_FingerID primaryFinger = 0;
   bool fingerDown = false;
 
@@ -67,6 +68,10 @@ struct Window::Impl {
 
 Window::Window(WindowOptions options) : impl_(std::make_unique<Impl>()) {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw std::runtime_error(std::string("window: ") + SDL_GetError());
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (!ShowsOnScreen(driver ? driver : "", std::getenv("SDL_VIDEODRIVER") != nullptr))
+    throw std::runtime_error(std::string("no display: SDL fell back to its \"") + (driver ? driver : "") +
+                             "\" video driver");
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   const glm::ivec2 size = FitToDesktop(options.referenceSize);
   impl_->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
@@ -81,10 +86,14 @@ Window::Window(WindowOptions options) : impl_(std::make_unique<Impl>()) {
     renderer = SDL_CreateRenderer(impl_->window, -1, SDL_RENDERER_SOFTWARE);
   }
   if (!renderer) throw std::runtime_error(std::string("window: no renderer: ") + SDL_GetError());
-  impl_->device = std::make_unique<SdlDevice>(renderer, nullptr);
+  impl_->device = MakeWindowDevice(renderer);
 }
 
 Window::~Window() = default;
+
+bool Window::ShowsOnScreen(std::string_view driver, bool askedByName) {
+  return askedByName || (driver != "offscreen" && driver != "dummy" && !driver.empty());
+}
 
 RenderDevice& Window::device() { return *impl_->device; }
 

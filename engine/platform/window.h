@@ -2,6 +2,7 @@
 #include <glm/vec2.hpp>
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace rw {
 
@@ -17,13 +18,17 @@ struct WindowOptions {
 
 // The desktop window: resizable, F11 toggles fullscreen, draws through an SDL renderer
 // (accelerated when the system has one, else software). Throws std::runtime_error when no
-// window can be made.
+// window can be made or none would be seen.
 class Window {
  public:
   explicit Window(WindowOptions options = {});
   ~Window();
   Window(const Window&) = delete;
   Window& operator=(const Window&) = delete;
+
+  // Whether SDL's video driver puts a window in front of someone: its "offscreen" and "dummy"
+  // drivers do not, unless the player named the driver (SDL_VIDEODRIVER).
+  static bool ShowsOnScreen(std::string_view driver, bool askedByName);
 
   RenderDevice& device();
   // Moves the pending SDL events into `input` (pointer in drawable pixels, y down; mouse and

@@ -1,6 +1,6 @@
 #include "engine/prefs/player_prefs.h"
 
-#include "engine/platform/log.h"
+#include "engine/base/log.h"
 #include "engine/prefs/preference_store.h"
 #include "engine/prefs/prefs_error.h"
 

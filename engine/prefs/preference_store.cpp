@@ -6,7 +6,7 @@
 #include <cmath>
 #include <ctime>
 
-#include "engine/platform/log.h"
+#include "engine/base/log.h"
 #include "engine/prefs/player_prefs.h"
 #include "engine/prefs/prefs_error.h"
 

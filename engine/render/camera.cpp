@@ -18,6 +18,7 @@ void Camera::Fields(FieldVisitor& v) {
   v("backgroundSprite", backgroundSprite);
   v("fit", fit);
   v("referenceResolution", referenceResolution);
+  v("targetView", targetView);
 }
 
 void Camera::SetPixelSize(glm::ivec2 size) { pixelSize_ = glm::max(size, glm::ivec2(1)); }
@@ -31,7 +32,8 @@ float Camera::halfHeight() const {
 glm::vec3 Camera::ScreenToWorldPoint(const glm::vec3& screen) const {
   const glm::vec3 eye = transform().position();
   const float ppu = pixelsPerUnit();
-  return {eye.x + (screen.x - pixelSize_.x * 0.5f) / ppu, eye.y + (pixelSize_.y * 0.5f - screen.y) / ppu,
+  const glm::vec2 p = glm::vec2(screen) - pixelOffset_;
+  return {eye.x + (p.x - pixelSize_.x * 0.5f) / ppu, eye.y + (pixelSize_.y * 0.5f - p.y) / ppu,
           eye.z + screen.z};
 }
 
@@ -43,13 +45,13 @@ glm::vec3 Camera::WorldToScreenPoint(const glm::vec3& world) const {
 glm::vec2 Camera::WorldToScreen(glm::vec2 world) const {
   const glm::vec3 eye = transform().position();
   const float ppu = pixelsPerUnit();
-  return {pixelSize_.x * 0.5f + (world.x - eye.x) * ppu, pixelSize_.y * 0.5f - (world.y - eye.y) * ppu};
+  return pixelOffset_ + glm::vec2(pixelSize_.x * 0.5f + (world.x - eye.x) * ppu, pixelSize_.y * 0.5f - (world.y - eye.y) * ppu);
 }
 
 Camera* Camera::main(const World& world) {
   Camera* first = nullptr;
   for (Camera* c : world.FindObjectsOfType<Camera>()) {
-    if (!c->enabled()) continue;
+    if (!c->enabled() || c->targetView) continue;
     if (c->gameObject().CompareTag("MainCamera")) return c;
     if (!first) first = c;
   }

@@ -26,6 +26,8 @@ class Camera final : public Behaviour {
   std::shared_ptr<Sprite> backgroundSprite;  // the "sky": covers the view when clearFlags is Skybox
   CameraFit fit = CameraFit::Height;
   glm::vec2 referenceResolution{750, 1334};
+  // Draws only into the rectangles of CameraView widgets, never as the main view.
+  bool targetView = false;
 
   void Fields(FieldVisitor& v) override;
 
@@ -34,6 +36,8 @@ class Camera final : public Behaviour {
   int pixelHeight() const { return pixelSize_.y; }
   float aspect() const { return static_cast<float>(pixelSize_.x) / pixelSize_.y; }
   void SetPixelSize(glm::ivec2 size);
+  // Top-left of the drawn rectangle on the screen (non-zero for a camera drawn into a widget).
+  void SetPixelOffset(glm::vec2 offset) { pixelOffset_ = offset; }
 
   // Half the visible height in world units, after the fit rule.
   float halfHeight() const;
@@ -44,11 +48,13 @@ class Camera final : public Behaviour {
   glm::vec3 WorldToScreenPoint(const glm::vec3& world) const;
   glm::vec2 WorldToScreen(glm::vec2 world) const;
 
-  // The camera the world is drawn from: enabled, tagged "MainCamera" first, else the first enabled one.
+  // The camera the world is drawn from: enabled and not a view target, tagged "MainCamera" first,
+  // else the first such one.
   static Camera* main(const World& world);
 
  private:
   glm::ivec2 pixelSize_{750, 1334};
+  glm::vec2 pixelOffset_{0};
 };
 
 }  // namespace rw

@@ -4,7 +4,7 @@
 #include <glm/geometric.hpp>
 
 #include "engine/assets/codecs.h"
-#include "engine/render/draw_context.h"
+#include "engine/render/internal/draw_context.h"
 #include "engine/render/material.h"
 
 namespace rw {

@@ -1,7 +1,7 @@
 #include "engine/render/mesh_renderer.h"
 
 #include "engine/assets/codecs.h"
-#include "engine/render/draw_context.h"
+#include "engine/render/internal/draw_context.h"
 #include "engine/render/material.h"
 
 namespace rw {

@@ -3,7 +3,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "engine/render/sdl_device.h"
+#include "engine/render/internal/sdl_device.h"
 
 namespace rw {
 

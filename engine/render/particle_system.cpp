@@ -7,7 +7,7 @@
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/core/world.h"
-#include "engine/render/draw_context.h"
+#include "engine/render/internal/draw_context.h"
 #include "engine/render/material.h"
 #include "engine/render/render_system.h"
 #include "engine/render/sprite.h"

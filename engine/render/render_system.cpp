@@ -5,7 +5,7 @@
 
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
-#include "engine/render/draw_context.h"
+#include "engine/render/internal/draw_context.h"
 #include "engine/render/renderer.h"
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_image.h"
@@ -101,7 +101,7 @@ void RenderSystem::DrawWorld(Camera& camera) {
     return a.layer != b.layer ? a.layer < b.layer : a.order < b.order;
   });
   for (const Item& item : items) item.renderer->Draw(context);
-  drawnLastFrame_ = static_cast<int>(items.size());
+  drawnLastFrame_ += static_cast<int>(items.size());
 }
 
 TextureId RenderSystem::SpriteTexture(const Sprite& sprite, glm::vec2 pixelSize, RectF* uv) {

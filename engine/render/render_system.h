@@ -55,9 +55,10 @@ class RenderSystem final : public WorldSystem, public RenderPhase {
   Camera* mainCamera() const;
   // Drawers drawn in the last frame.
   int drawnLastFrame() const { return drawnLastFrame_; }
+  // The world's drawers as `camera` sees them, onto the device (a camera view calls it mid-frame).
+  void DrawWorld(Camera& camera);
 
  private:
-  void DrawWorld(Camera& camera);
   void ReleaseTextures();
 
   struct Overlay {

@@ -1,10 +1,10 @@
 #include "engine/scene/scene_manager.h"
 
-#include <fstream>
-
+#include "engine/assets/assets.h"
+#include "engine/base/json_reader.h"
 #include "engine/assets/object_builder.h"
+#include "engine/base/log.h"
 #include "engine/core/world.h"
-#include "engine/platform/log.h"
 
 namespace rw {
 namespace {
@@ -18,6 +18,14 @@ std::string SceneName(std::string_view scene) {
 }
 
 }  // namespace
+
+SceneManager::SceneManager(World& world) : world_(world) { world_.SetScenePhase(this); }
+
+SceneManager::~SceneManager() { world_.SetScenePhase(nullptr); }
+
+SceneManager& SceneManager::Of(World& world) { return world.system<SceneManager>(); }
+
+void SceneManager::Tick(const Time&) { ActivatePending(); }
 
 void SceneManager::LoadScene(std::string_view scene) {
   pending_ = std::make_shared<AsyncOperation>();
@@ -57,16 +65,13 @@ void SceneManager::Activate(const std::string& scene) {
   try {
     if (IsFilePath(scene)) {
       where = scene;
-      std::ifstream in(scene);
-      if (!in) throw AssetError(scene, "", "file not found");
-      file = nlohmann::json::parse(in, nullptr, false, true);
-      if (file.is_discarded()) throw AssetError(scene, "", "not valid JSON");
+      file = ReadJsonFile(scene, scene);
     } else {
       where = "scenes/" + scene + ".json";
-      file = world_.assets().ReadJson(where);
+      file = Assets::Of(world_).ReadJson(where);
     }
   } catch (const std::exception& e) {
-    Log::Error("LoadScene {}: {}", scene, e.what());
+    Fail(scene, e.what());
     return;
   }
   // The new scene is built dormant next to the old one, so a broken file leaves the old one standing.
@@ -74,9 +79,9 @@ void SceneManager::Activate(const std::string& scene) {
   for (GameObject* root : world_.roots())
     if (!root->keptAcrossScenes()) old.emplace_back(*root);
   world_.BeginLoad();
-  ObjectBuilder builder(world_.assets());
+  ObjectBuilder builder(Assets::Of(world_));
   try {
-    ReadContext ctx{world_.assets(), where};
+    ReadContext ctx{Assets::Of(world_), where};
     if (!file.is_object() || !file.contains("objects") || !file["objects"].is_array())
       ctx.Fail("expected {\"objects\": [ ... ]}");
     for (auto it = file.begin(); it != file.end(); ++it)
@@ -90,15 +95,21 @@ void SceneManager::Activate(const std::string& scene) {
     builder.DestroyBuilt();
     world_.FlushDestroysNow();
     world_.EndLoad();
-    Log::Error("LoadScene {}: {}", scene, e.what());
+    Fail(scene, e.what());
     return;
   }
   for (auto& ref : old)
     if (ref) world_.Destroy(*ref);
   world_.FlushDestroysNow();
   active_ = SceneName(scene);
+  loadError_.clear();
   world_.EndLoad();
   sceneLoaded.Raise(active_);
+}
+
+void SceneManager::Fail(const std::string& scene, const std::string& why) {
+  loadError_ = why;
+  Log::Error("LoadScene {}: {}", scene, why);
 }
 
 }  // namespace rw

@@ -1,9 +1,11 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
 
 #include "engine/core/event.h"
+#include "engine/core/world_phases.h"
 
 namespace rw {
 
@@ -22,30 +24,38 @@ class AsyncOperation {
   std::string scene;
   float progress_ = 0;
   bool done_ = false;
-  int readyFrame_ = 0;
+  int64_t readyFrame_ = 0;
 };
 
-class SceneManager {
+// Loads scenes into one world; a load asked for inside a frame lands at that frame's end.
+class SceneManager : public WorldSystem, public TickPhase {
  public:
-  explicit SceneManager(World& world) : world_(world) {}
+  explicit SceneManager(World& world);
+  ~SceneManager() override;
+  static SceneManager& Of(World& world);
 
   // Replaces the scene's objects (kept ones stay) at the end of this frame, or at once when
   // called outside a frame. `scene` is a name under scenes/ or a path to a scene file.
   void LoadScene(std::string_view scene);
   std::shared_ptr<AsyncOperation> LoadSceneAsync(std::string_view scene);
   const std::string& activeSceneName() const { return active_; }
+  // Why the last scene that was asked for did not load; empty once one loads.
+  const std::string& loadError() const { return loadError_; }
 
   // Raised with the scene's name after its objects were built and woken.
   Event<const std::string&> sceneLoaded;
 
-  // Called by World::Frame at the end of a frame.
-  void ActivatePending();
+  // The end of a frame: a pending scene activates once it is read and allowed to.
+  void Tick(const Time& time) override;
 
  private:
+  void ActivatePending();
   void Activate(const std::string& scene);
+  void Fail(const std::string& scene, const std::string& why);
 
   World& world_;
   std::string active_;
+  std::string loadError_;
   std::shared_ptr<AsyncOperation> pending_;
 };
 

@@ -2,8 +2,8 @@
 
 #include <limits>
 
-#include "engine/platform/log.h"
-#include "engine/tween/tween_node.h"
+#include "engine/base/log.h"
+#include "engine/tween/internal/tween_node.h"
 
 namespace rw {
 namespace {

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/base/log.h"
 #include "engine/core/world.h"
-#include "engine/platform/log.h"
-#include "engine/tween/tween_node.h"
+#include "engine/tween/internal/tween_node.h"
 
 namespace rw {
 namespace {

@@ -1,6 +1,6 @@
 #include "engine/ui/button.h"
 
-#include "engine/assets/type_registry.h"
+#include "engine/core/type_registry.h"
 
 namespace rw {
 

@@ -6,8 +6,8 @@
 #include "engine/core/world.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/grid_layout_group.h"
+#include "engine/ui/internal/ui_overlay.h"
 #include "engine/ui/rect_transform.h"
-#include "engine/ui/ui_overlay.h"
 #include "engine/ui/ui_screen.h"
 
 namespace rw {

@@ -44,7 +44,10 @@ void Execute(GameObject* go, F&& call) {
 
 }  // namespace
 
-EventSystem::EventSystem(World& world) : world_(world) { world.SetPointerPhase(this); }
+EventSystem::EventSystem(World& world) : world_(world) {
+  Input::Of(world);  // made first, so it is ticked before the pointer phase reads it
+  world.SetPointerPhase(this);
+}
 
 EventSystem::~EventSystem() { world_.SetPointerPhase(nullptr); }
 
@@ -70,7 +73,7 @@ void EventSystem::UpdateLayout() {
 }
 
 void EventSystem::Tick(const Time&) {
-  Input& input = world_.input();
+  Input& input = Input::Of(world_);
   if (!input.GetMouseButtonDown() && !input.GetMouseButton() && !input.GetMouseButtonUp() && !pressing_) return;
   UpdateLayout();
   const glm::vec2 at = input.mousePosition();

@@ -6,9 +6,9 @@
 #include <filesystem>
 #include <stdexcept>
 
-#include "engine/assets/asset_error.h"
+#include "engine/base/asset_error.h"
 #include "engine/assets/assets.h"
-#include "engine/platform/log.h"
+#include "engine/base/log.h"
 
 namespace rw {
 namespace {

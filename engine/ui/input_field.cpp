@@ -91,7 +91,7 @@ void InputField::DeleteLast() {
 
 void InputField::Update() {
   if (!focused_) return;
-  Input& input = world().input();
+  Input& input = Input::Of(world());
   if (!input.inputString().empty()) Type(input.inputString());
   if (input.GetKeyDown(Key::Backspace)) DeleteLast();
   if (input.GetKeyDown(Key::Return)) {

@@ -1,6 +1,6 @@
 #include "engine/ui/rect_mask_2d.h"
 
-#include "engine/assets/type_registry.h"
+#include "engine/core/type_registry.h"
 
 namespace rw {
 

@@ -33,4 +33,11 @@ void UiDrawList::PushClip(glm::vec4 rect) {
 
 void UiDrawList::PopClip() { commands_.emplace_back().kind = Command::Kind::PopClip; }
 
+void UiDrawList::AddCameraView(const Camera& camera, glm::vec4 rect) {
+  Command& c = commands_.emplace_back();
+  c.kind = Command::Kind::CameraView;
+  c.camera = &camera;
+  c.clip = rect;
+}
+
 }  // namespace rw

@@ -10,6 +10,7 @@
 
 namespace rw {
 
+class Camera;
 class Sprite;
 
 // Pixels a widget made itself (a text's glyphs): straight-alpha RGBA8, rows top first.
@@ -40,11 +41,12 @@ struct UiVertex {
 class UiDrawList {
  public:
   struct Command {
-    enum class Kind { Triangles, PushClip, PopClip } kind = Kind::Triangles;
+    enum class Kind { Triangles, PushClip, PopClip, CameraView } kind = Kind::Triangles;
     UiTexture texture;
     std::vector<UiVertex> vertices;
     std::vector<int> indices;
-    glm::vec4 clip{0};  // x, y, w, h in screen pixels
+    glm::vec4 clip{0};  // x, y, w, h in screen pixels; also the rectangle of a camera view
+    const Camera* camera = nullptr;  // what a CameraView command draws, alive for this frame
   };
 
   // A quad over screen corners (bottom-left, top-left, top-right, bottom-right), uv over
@@ -54,6 +56,8 @@ class UiDrawList {
   void AddTriangles(const UiTexture& texture, std::vector<UiVertex> vertices, std::vector<int> indices);
   void PushClip(glm::vec4 rect);
   void PopClip();
+  // The world as `camera` sees it, drawn into `rect` (x, y, w, h in screen pixels) at this place.
+  void AddCameraView(const Camera& camera, glm::vec4 rect);
   void Clear() { commands_.clear(); }
 
   const std::vector<Command>& commands() const { return commands_; }

@@ -1,6 +1,6 @@
 #include "game/core/event_manager.h"
 
-#include "engine/platform/log.h"
+#include "engine/base/log.h"
 
 namespace rw {
 
@@ -31,7 +31,7 @@ void EventManager::Pump() {
     if (!name) continue;
     auto it = _eventDictionary.find(*name);
     if (it == _eventDictionary.end() || !it->second) {
-      Log::Info("no callback for eventName: {}", *name);
+      Log::Debug("no callback for eventName: {}", *name);
       continue;
     }
     const std::vector<EventValue> args(payload.begin() + 1, payload.end());

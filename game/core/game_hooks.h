@@ -25,12 +25,6 @@ struct IUnlockOffer {
   virtual void Open(std::function<void()> closeCallback) = 0;
 };
 
-// A level's chest, when a skip should still hand out its treasure piece (Chest).
-struct ISkippableChest {
-  virtual ~ISkippableChest() = default;
-  virtual void SkipAddTreasure() = 0;
-};
-
 // The level's fire sources (FireManager).
 struct IFireWatch {
   virtual ~IFireWatch() = default;

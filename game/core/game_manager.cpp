@@ -1,10 +1,11 @@
 #include "game/core/game_manager.h"
 
 #include "engine/anim/animator.h"
+#include "engine/assets/assets.h"
 #include "engine/assets/codecs.h"
+#include "engine/base/log.h"
+#include "engine/core/routine_scheduler.h"
 #include "engine/core/world.h"
-#include "engine/platform/log.h"
-#include "engine/routine/routine_scheduler.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/tween/tween_manager.h"
 #include "engine/ui/button.h"
@@ -16,7 +17,9 @@
 #include "game/core/game_hooks.h"
 #include "game/core/level_manager.h"
 #include "game/core/res_manager.h"
+#include "game/gameplay/pickups/chest.h"
 #include "game/localization/language_manager.h"
+#include "game/meta/collection_manager.h"
 #include "game/meta/skin_manager.h"
 #include "game/save/save_manager.h"
 #include "game/services/native_ad.h"
@@ -28,6 +31,7 @@
 #include "game/ui/level/guide_panel.h"
 #include "game/ui/level/ui_main.h"
 #include "game/ui/level/video_btn.h"
+#include "game/ui/meta/treasure_reward_panel.h"
 
 namespace rw {
 
@@ -37,6 +41,7 @@ namespace {
 
 constexpr const char* kInterstitialId = "SarkonIV";
 constexpr const char* kGameFinishTimes = "GAME_FINISH_TIMES";
+constexpr const char* kOpeningScene = "scenes/Loading.json";
 
 void SetShown(const Ref<GameObject>& object, bool shown) {
   if (GameObject* go = object.Get()) go->SetActive(shown);
@@ -106,10 +111,11 @@ void GameManager::Awake() {
   TamzorAnalyticsManager::Instance().Init(TamzorUtils::settings().appToken);
   world().time().targetFrameRate = 60;
   try {
-    ResManager::Init(world().assets());
-    LevelManager::Instance().Init(world().assets());
+    ResManager::Init(Assets::Of(world()));
+    LevelManager::Instance().Init(Assets::Of(world()));
     SaveManager::Instance().Init();
-    SkinManager::Instance().Init(world().assets());
+    SkinManager::Instance().Init(Assets::Of(world()));
+    CollectionManager::Instance().Init(Assets::Of(world()));
   } catch (const std::exception& e) {
     // Broken configuration: the run cannot start, and nothing more is written.
     Log::Error("{}", e.what());
@@ -129,7 +135,11 @@ void GameManager::Awake() {
 
 void GameManager::Start() {
   CloseHelpersObj();
-  NextLevel();
+  // A new player meets the opening cartoon first; its Go button leads to the first level.
+  if (SaveManager::Instance().isNewUser && Assets::Of(world()).Exists(kOpeningScene))
+    LoadOpening();
+  else
+    NextLevel();
   isStart = true;
   SetShown(modelPanel, false);
   if (mainPanel) mainPanel->EnableSkipBtn();
@@ -161,7 +171,7 @@ Routine GameManager::LoadLevel(std::string scene, bool withInterstitial) {
     TamzorAnalyticsManager::DesignEvent(TamzorLogType::TamzorSdk, "Ad", "click", "PlayAgain", "");
   }
   co_await WaitForSeconds(0.9);
-  auto load = world().scenes().LoadSceneAsync(scene);
+  auto load = SceneManager::Of(world()).LoadSceneAsync(scene);
   load->allowSceneActivation = false;
   if (levelsDATA->LastLevel() > 3) SaveManager::Instance().SetLoadTimes(SaveManager::Instance().LoadTimes() + 1);
   StageEvent("enter");
@@ -315,7 +325,7 @@ void GameManager::OnRestart() {
 
 void GameManager::Restart() {
   gameOver = true;
-  StartLoading(currentScene_.empty() ? world().scenes().activeSceneName() : currentScene_, true);
+  StartLoading(currentScene_.empty() ? SceneManager::Of(world()).activeSceneName() : currentScene_, true);
 }
 
 void GameManager::OnNext() {
@@ -344,7 +354,7 @@ void GameManager::GoLevel(const std::string& level) {
 }
 
 void GameManager::OnSkip() {
-  if (auto* chest = world().FindObjectOfType<ISkippableChest>()) chest->SkipAddTreasure();
+  if (auto* chest = world().FindObjectOfType<Chest>()) chest->SkipAddTreasure();
   StopAllSound();
   gameOver = true;
   levelsDATA->SetLastLevel(levelsDATA->LastLevel() + 1);
@@ -388,6 +398,22 @@ void GameManager::CloseHelpersObj() { SetShown(helpersObj, false); }
 void GameManager::OpenAdsLoadingPanel(std::function<void()> handleRewarded, std::function<void()> handleOpened,
                                       std::function<void()> handleClosed) {
   if (adsLoadingPanel) adsLoadingPanel->Open(std::move(handleRewarded), std::move(handleOpened), std::move(handleClosed));
+}
+void GameManager::OpenTreasurePanel(TreasureData& treasureData, std::function<void()> callback) {
+  // Without the screen the chest goes on as if it had been closed.
+  if (auto* panel = Hook<TreasureRewardPanel>(treasureRewardPanel))
+    panel->OpenPanel(treasureData, std::move(callback));
+  else if (callback)
+    callback();
+}
+void GameManager::LoadAreaTransition() {
+  if (outcome_ == LevelOutcome::None) outcome_ = LevelOutcome::Win;
+  SceneManager::Of(world()).LoadScene("Loading");
+}
+void GameManager::LoadOpening() {
+  HideMainPanel();
+  HideGamePanel();
+  SceneManager::Of(world()).LoadScene("Loading");
 }
 void GameManager::OpenSettingPanel() {
   SetShown(settingPanel, true);

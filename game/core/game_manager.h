@@ -4,7 +4,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
-#include "engine/routine/routine.h"
+#include "engine/core/routine.h"
 
 namespace rw {
 
@@ -17,6 +17,7 @@ class RectTransform;
 class Text;
 class UIMain;
 class VideoBtn;
+struct TreasureData;
 class AdsLoadingPanel;
 
 enum class LevelOutcome { None, Win, Lost };
@@ -90,6 +91,11 @@ class GameManager : public Behaviour {
   void OpenAdsLoadingPanel(std::function<void()> handleRewarded, std::function<void()> handleOpened,
                            std::function<void()> handleClosed);
   void OpenSettingPanel();
+  void OpenTreasurePanel(TreasureData& treasureData, std::function<void()> callback);
+  // Leaves the level for the area transition scene "Loading"; the level counts as passed.
+  void LoadAreaTransition();
+  // The opening cartoon of a new player, in the scene "Loading".
+  void LoadOpening();
   void ShowGuidePanel();
   void HideGuidePanel();
   void HideGuidePanel2();

@@ -1,8 +1,8 @@
 #include "game/core/time_manager.h"
 
 #include "engine/assets/codecs.h"
+#include "engine/base/log.h"
 #include "engine/core/world.h"
-#include "engine/platform/log.h"
 
 namespace rw {
 
@@ -26,13 +26,13 @@ void TimeManager::ChangeTimeScale(float timeScale) {
 }
 
 void TimeManager::Reset() {
-  Log::Info("Time:Reset to {}", defaultFixedDeltaTime);
+  Log::Debug("Time:Reset to {}", defaultFixedDeltaTime);
   world().time().fixedDeltaTime = defaultFixedDeltaTime;
   world().time().timeScale = defaultTimeScale;
 }
 
 void TimeManager::Stop() {
-  Log::Info("Time:stop");
+  Log::Debug("Time:stop");
   world().time().timeScale = 0;
 }
 

@@ -65,7 +65,7 @@ void LanguageManager::ChangeLanguage(const std::string& LanguageKey) {
 void LanguageManager::LoadTable(const std::string& LanguageKey) {
   languageDataDic.clear();
   const std::string path = "Language/" + LanguageKey + ".txt";
-  Assets& assets = world().assets();
+  Assets& assets = Assets::Of(world());
   if (!assets.Exists(path)) {
     DebugHelper::LogError("LoadTargetLanguage  failed!!!!!  LanguageKey = " + LanguageKey);
     return;
@@ -78,7 +78,7 @@ void LanguageManager::LoadTable(const std::string& LanguageKey) {
 
 void LanguageManager::LoadAtlas(const std::string& LanguageKey) {
   const std::string path = "Language/Atlas/" + LanguageKey;
-  Assets& assets = world().assets();
+  Assets& assets = Assets::Of(world());
   languageAtlas = assets.Exists(path + ".json") ? assets.Load<SpriteAtlas>(path) : nullptr;
 }
 

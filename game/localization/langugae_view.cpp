@@ -1,8 +1,8 @@
 #include "game/localization/langugae_view.h"
 
 #include "engine/assets/codecs.h"
+#include "engine/base/log.h"
 #include "engine/core/game_object.h"
-#include "engine/platform/log.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "engine/assets/codecs.h"
 #include "engine/assets/assets.h"
+#include "engine/assets/codecs.h"
+#include "engine/base/log.h"
 #include "engine/core/random.h"
-#include "engine/platform/log.h"
 #include "engine/render/sprite.h"
 #include "game/save/save_manager.h"
 

@@ -4,11 +4,10 @@
 #include <vector>
 
 #include "game/core/singleton.h"
+#include "game/meta/red_mark_config.h"
 #include "game/save/save_util.h"
 
 namespace rw {
-
-enum class RedMarkId { Collection = 0, Skin = 1 };
 
 // The player's state in memory; every change is written to the preference store at once.
 class SaveManager : public Singleton<SaveManager> {

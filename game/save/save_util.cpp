@@ -2,7 +2,7 @@
 
 #include <charconv>
 
-#include "engine/platform/log.h"
+#include "engine/base/log.h"
 #include "engine/prefs/player_prefs.h"
 
 namespace rw {
@@ -74,7 +74,7 @@ void SaveUtil::SaveDict(const std::string& key, const NumberMap& map) { PlayerPr
 
 NumberMap SaveUtil::GetDict(const std::string& key) {
   const std::string text = PlayerPrefs::GetString(key, "");
-  Log::Info("get dict: {}", text);
+  Log::Debug("get dict: {}", text);
   return ParseNumberMap(text);
 }
 

@@ -3,8 +3,8 @@
 #include <utility>
 
 #include "engine/assets/assets.h"
+#include "engine/base/log.h"
 #include "engine/core/world.h"
-#include "engine/platform/log.h"
 #include "engine/ui/text.h"
 #include "game/core/app_const.h"
 #include "game/core/level_manager.h"
@@ -17,7 +17,7 @@ namespace rw {
 
 GameObject* DesktopAdBackend::OpenPanel(const char* titleKey, float seconds) {
   try {
-    GameObject& panel = world_.assets().Instantiate("templates/ui/AdPanel");
+    GameObject& panel = Assets::Of(world_).Instantiate("templates/ui/AdPanel");
     world_.DontDestroyOnLoad(panel);
     auto* ad = panel.GetComponent<AdPanel>();
     ad->seconds = seconds;
@@ -37,7 +37,7 @@ void DesktopAdBackend::ShowVideo(VideoCallback callback, const TamzorVideoPlace&
     return;
   }
   showing_ = true;
-  Log::Info("rewarded video: {}", place.ShowPlace);
+  Log::Debug("rewarded video: {}", place.ShowPlace);
   panel->GetComponent<AdPanel>()->onClosed = [this, callback](bool watched) {
     showing_ = false;
     if (callback) callback(watched ? TamzorVideoStatus::SUCCESS : TamzorVideoStatus::CANCEL);
@@ -57,7 +57,7 @@ void DesktopAdBackend::ShowInterstitial(InterstitialCallback callback, const std
     return;
   }
   showing_ = true;
-  Log::Info("interstitial: {}", interId);
+  Log::Debug("interstitial: {}", interId);
   if (callback) callback(TamzorIntersitialStatus::SHOW);
   panel->GetComponent<AdPanel>()->onClosed = [this, callback](bool) {
     showing_ = false;

@@ -9,9 +9,12 @@ ServiceSettings ServiceSettings::Load(Assets& assets, const std::string& path) {
   ReadAssetFields(assets, path, [&](FieldVisitor& v) {
     v("appToken", s.appToken);
     v("eventTokens", s.eventTokens);
+    v("storeUrl", s.storeUrl);
+    v("appId", s.appId);
     v("reviewUrl", s.reviewUrl);
     v("privacyUrl", s.privacyUrl);
     v("makerUrl", s.makerUrl);
+    v("moreGamesUrl", s.moreGamesUrl);
     v("feedbackMail", s.feedbackMail);
     v("productName", s.productName);
     v("version", s.version);

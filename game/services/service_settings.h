@@ -11,7 +11,8 @@ class Assets;
 struct ServiceSettings {
   std::string appToken;
   std::vector<std::string> eventTokens;
-  std::string reviewUrl, privacyUrl, makerUrl, feedbackMail, productName, version;
+  std::string storeUrl, appId;  // the store's web address and this game's id in it
+  std::string reviewUrl, privacyUrl, makerUrl, moreGamesUrl, feedbackMail, productName, version;
 
   // Throws AssetError naming the file and place on bad content.
   static ServiceSettings Load(Assets& assets, const std::string& path = "service");

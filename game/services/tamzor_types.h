@@ -1,12 +1,15 @@
 #pragma once
 #include <functional>
 #include <string>
+#include <utility>
 
 namespace rw {
 
 // Value records of the maker's service contract.
 struct TamzorVideoPlace {
   std::string ClickPlace, ShowPlace, RewardPlace;
+  TamzorVideoPlace(std::string click, std::string show, std::string reward)
+      : ClickPlace(std::move(click)), ShowPlace(std::move(show)), RewardPlace(std::move(reward)) {}
   static TamzorVideoPlace Of(const std::string& place) { return {place, place, place}; }
 };
 
@@ -19,6 +22,8 @@ struct TamzorLogType {
 
 struct TamzorOnlineParam {
   std::string Key, DefaultValue;
+  TamzorOnlineParam(std::string key, std::string defaultValue)
+      : Key(std::move(key)), DefaultValue(std::move(defaultValue)) {}
   static const TamzorOnlineParam ResortLevel;
   static const TamzorOnlineParam GET_MOREGAMES;
   static const TamzorOnlineParam PrivacySwitch;
@@ -26,6 +31,11 @@ struct TamzorOnlineParam {
 inline const TamzorOnlineParam TamzorOnlineParam::ResortLevel{"ResortLevel", "off"};
 inline const TamzorOnlineParam TamzorOnlineParam::GET_MOREGAMES{"getmoregames", "0"};
 inline const TamzorOnlineParam TamzorOnlineParam::PrivacySwitch{"PrivacySwitch", "off"};
+
+// One entry of the service package's table of other apps' link schemes.
+struct URLSchemes {
+  std::string UrlName, URLScheme;
+};
 
 using VideoCallback = std::function<void(TamzorVideoStatus)>;
 using InterstitialCallback = std::function<void(TamzorIntersitialStatus)>;

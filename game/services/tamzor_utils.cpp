@@ -3,7 +3,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
-#include "engine/platform/log.h"
+#include "engine/base/log.h"
 #include "engine/platform/platform.h"
 #include "engine/prefs/player_prefs.h"
 #include "game/services/tamzor_analytics_manager.h"
@@ -21,6 +21,8 @@ void TamzorUtils::SetInt(const std::string& key, int value) { PlayerPrefs::SetIn
 void TamzorUtils::OpenReviewURL() { Platform::OpenURL(settings().reviewUrl); }
 void TamzorUtils::OpenPrivacyURL() { Platform::OpenURL(settings().privacyUrl); }
 void TamzorUtils::OpenTamzorURL() { Platform::OpenURL(settings().makerUrl); }
+
+void TamzorUtils::Rate() { TamzorAnalyticsManager::DesignEvent(TamzorLogType::TamzorSdk, "Review", "rate", "", ""); }
 
 void TamzorUtils::AddReviewLog() { TamzorAnalyticsManager::DesignEvent(0, "Review", "show", "", ""); }
 

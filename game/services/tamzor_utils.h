@@ -23,7 +23,9 @@ class TamzorUtils {
   static void OpenReviewURL();
   static void OpenPrivacyURL();
   static void OpenTamzorURL();
-  static void Rate() { OpenReviewURL(); }
+  // The desktop store has no rating flow of its own beyond the page the caller just opened, so
+  // a rating is only recorded (opening the page again would show it twice).
+  static void Rate();
   static void AddReviewLog();
 
   // The remote values stand in a file of the save folder ({"ResortLevel": "on", ...}); a missing

@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/platform/log.h"
+#include "engine/base/log.h"
 
 namespace rw::test {
 

@@ -14,7 +14,7 @@ import wave
 RATE = 22050
 PEAK = 0.89  # -1 dBFS at most
 LOUDNESS = 0.18  # RMS every effect is brought to, unless that would clip
-QUIETER = {"moving_floor": 0.09, "hero_footstep": 0.12, "button": 0.14}  # frequent or background sounds
+QUIETER = {"moving_floor": 0.09, "hero_footstep": 0.12, "button": 0.14, "creature_step": 0.08, "heavy_step": 0.12}  # frequent or background sounds
 
 
 def silence(seconds):
@@ -259,12 +259,92 @@ def hero_attack(rng):
     return mix(whoosh, at(0.18, smack))
 
 
+def growl(seconds, f0, f1, rng, rough=0.6):
+    """A voiced growl: a low buzzy tone whose pitch wanders, roughened by noise."""
+    n = int(seconds * RATE)
+    wobble = lowpass(noise(seconds, rng), 12)
+    out, phase = [], 0.0
+    for i in range(n):
+        f = f0 + (f1 - f0) * i / n + 900 * wobble[i]
+        phase += 2 * math.pi * max(f, 30) / RATE
+        out.append(math.tanh(2.5 * math.sin(phase)) * (1 - rough + rough * abs(wobble[i]) * 8))
+    return lowpass(out, 1400)
+
+
+def creature_step(rng):
+    # a soft padded paw on dry ground
+    n = int(0.08 * RATE)
+    return shaped(lowpass2(noise(0.08, rng), 350), envelope(n, 0.003, 0.018))
+
+
+def heavy_step(rng):
+    # a big foot: a low thump with a little grit
+    n = int(0.22 * RATE)
+    thump = shaped(glide(75, 40, 0.22), envelope(n, 0.002, 0.06))
+    grit = shaped(bandpass(noise(0.22, rng), 600, 1.5), envelope(n, 0.002, 0.03))
+    return fade_out(mix(thump, [0.5 * v for v in grit]), 0.02)
+
+
+def wolf_attack(rng):
+    # a short snarl that ends in the snap of jaws
+    n = int(0.35 * RATE)
+    snarl = shaped(growl(0.35, 170, 240, rng), [math.sin(math.pi * i / n) for i in range(n)])
+    m = int(0.05 * RATE)
+    snap = shaped(highpass(noise(0.05, rng), 2000), envelope(m, 0.0005, 0.01))
+    return mix(snarl, at(0.3, [1.5 * v for v in snap]))
+
+
+def bear_attack(rng):
+    # a deep roar under the swish of a paw
+    n = int(0.6 * RATE)
+    roar = shaped(growl(0.6, 110, 80, rng, 0.4), envelope(n, 0.05, 0.25))
+    k = int(0.25 * RATE)
+    swipe = shaped(bandpass(noise(0.25, rng), lambda i: 500 + 2500 * i / k, 1.8), [math.sin(math.pi * i / k) ** 2 for i in range(k)])
+    return fade_out(mix(roar, at(0.2, [0.8 * v for v in swipe])), 0.05)
+
+
+def axe_throw(rng):
+    # a shriek, then the axe spinning away
+    n = int(0.25 * RATE)
+    shriek = shaped(lowpass(glide(900, 1400, 0.25, wave_fn=lambda ph: math.tanh(2 * math.sin(ph))), 3000), envelope(n, 0.01, 0.08))
+    spins = []
+    for k in range(4):
+        m = int(0.07 * RATE)
+        spins.append(at(0.12 + 0.07 * k, [(1 - 0.2 * k) * v for v in shaped(bandpass(noise(0.07, rng), 1800, 2), [math.sin(math.pi * i / m) for i in range(m)])]))
+    return mix([0.6 * v for v in shriek], *spins)
+
+
+def monster_roar(rng):
+    n = int(0.9 * RATE)
+    roar = shaped(growl(0.9, 70, 55, rng, 0.5), envelope(n, 0.08, 0.4))
+    rumble = shaped(lowpass2(noise(0.9, rng), 150), envelope(n, 0.05, 0.35))
+    return fade_out(mix(roar, [2 * v for v in rumble]), 0.1)
+
+
+def creature_death(rng):
+    # a falling whine
+    n = int(0.6 * RATE)
+    whine = lowpass(glide(700, 260, 0.6, lambda p: p ** 0.7, lambda ph: math.tanh(1.5 * math.sin(ph))), 2000)
+    return shaped(whine, [min(1.0, i / (0.02 * RATE)) * (1 - i / n) ** 0.8 for i in range(n)])
+
+
+def heavy_death(rng):
+    # a long low groan and the thud of the fall
+    n = int(0.8 * RATE)
+    groan = shaped(growl(0.8, 120, 60, rng, 0.3), [min(1.0, i / (0.05 * RATE)) * (1 - i / n) for i in range(n)])
+    m = int(0.3 * RATE)
+    thud = shaped(glide(80, 35, 0.3), envelope(m, 0.002, 0.08))
+    return mix(groan, at(0.55, [1.2 * v for v in thud]))
+
+
 SOUNDS = {
     "win": win, "cut": cut, "diamond": diamond, "moving_floor": moving_floor,
     "gem_blue": gem_blue, "gem_purple": gem_purple, "gem_orange": gem_orange,
     "broken_board": broken_board, "explosion": explosion, "knife_drop": knife_drop,
     "button": button, "unlock": unlock,
     "hero_footstep": hero_footstep, "hero_death": hero_death, "hero_land": hero_land, "hero_attack": hero_attack,
+    "creature_step": creature_step, "heavy_step": heavy_step, "wolf_attack": wolf_attack, "bear_attack": bear_attack,
+    "axe_throw": axe_throw, "monster_roar": monster_roar, "creature_death": creature_death, "heavy_death": heavy_death,
 }
 
 

@@ -3,9 +3,9 @@
 #include "engine/anim/animator.h"
 #include "engine/assets/assets.h"
 #include "engine/assets/codecs.h"
+#include "engine/base/log.h"
 #include "engine/core/random.h"
 #include "engine/core/world.h"
-#include "engine/platform/log.h"
 #include "engine/render/material.h"
 #include "engine/render/renderer.h"
 #include "game/gameplay/hero/decoration_controller.h"
@@ -53,7 +53,7 @@ void AvatarController::AvatarChange(SkinData& skinData) {
     old->name = "Model (old)";  // lookups by name find the new model during the frame the old one lingers
     world().Destroy(*old);
   }
-  GameObject& copy = world().assets().Instantiate(skinData.info->ModelTemplate, &transform());
+  GameObject& copy = Assets::Of(world()).Instantiate(skinData.info->ModelTemplate, &transform());
   copy.name = "Model";
   TakeModel(&copy);
   StartRoutine(TellController(old));

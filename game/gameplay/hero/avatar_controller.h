@@ -4,7 +4,7 @@
 #include "engine/core/color.h"
 #include "engine/core/component.h"
 #include "engine/core/event.h"
-#include "engine/routine/routine.h"
+#include "engine/core/routine.h"
 
 namespace rw {
 

@@ -1,9 +1,9 @@
 #include "game/gameplay/hero/player_controller.h"
 
 #include "engine/assets/codecs.h"
+#include "engine/base/log.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
-#include "engine/platform/log.h"
 #include "game/core/game_manager.h"
 
 namespace rw {
@@ -11,7 +11,7 @@ namespace rw {
 RW_REGISTER_COMPONENT(PlayerController);
 
 void PlayerController::Update() {
-  const Input& input = world().input();
+  const Input& input = Input::Of(world());
   if (input.GetKey(Key::D))
     transform().Translate(transform().right() * kNudge);
   else if (input.GetKey(Key::A))
@@ -19,7 +19,7 @@ void PlayerController::Update() {
 }
 
 void PlayerController::Save() {
-  Log::Info("Player saved by a hazard: Lost()");
+  Log::Debug("Player saved by a hazard: Lost()");
   if (GameManager* game = GameManager::Instance.Get()) game->Lost();
 }
 

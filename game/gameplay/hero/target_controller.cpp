@@ -4,13 +4,13 @@
 
 #include "engine/anim/animator.h"
 #include "engine/assets/codecs.h"
+#include "engine/base/log.h"
 #include "engine/core/random.h"
 #include "engine/core/world.h"
 #include "engine/physics/collider_2d.h"
 #include "engine/physics/collision_2d.h"
 #include "engine/physics/physics_2d.h"
 #include "engine/physics/rigidbody_2d.h"
-#include "engine/platform/log.h"
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/tween/transform_tweens.h"
@@ -272,12 +272,12 @@ void TargetController::SetTrigger(const char* name) {
 }
 
 void TargetController::ReportWin(bool direction) {
-  Log::Info("Player finished: Win({})", direction);
+  Log::Debug("Player finished: Win({})", direction);
   if (GameManager* game = GameManager::Instance.Get()) game->Win(direction);
 }
 
 void TargetController::ReportLost(World&) {
-  Log::Info("Player died: Lost()");
+  Log::Debug("Player died: Lost()");
   if (GameManager* game = GameManager::Instance.Get()) game->Lost();
 }
 

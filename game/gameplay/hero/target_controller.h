@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/core/routine.h"
 #include "engine/physics/layer_mask.h"
-#include "engine/routine/routine.h"
 #include "game/core/event_manager.h"
 #include "game/core/game_hooks.h"
 #include "game/core/game_interfaces.h"

@@ -33,7 +33,7 @@ void GemSwitch::OnMouseDrag() {
   if (!isDrag) return;
   Camera* camera = Camera::main(world());
   if (!camera) return;
-  const glm::vec2 screen = world().input().mousePosition();
+  const glm::vec2 screen = Input::Of(world()).mousePosition();
   glm::vec3 p = camera->ScreenToWorldPoint({screen, -camera->transform().position().z});
   p.z = 0;
   DragTo(p);

@@ -2,7 +2,7 @@
 
 #include "engine/anim/animator.h"
 #include "engine/assets/codecs.h"
-#include "engine/routine/routine.h"
+#include "engine/core/routine.h"
 
 namespace rw {
 

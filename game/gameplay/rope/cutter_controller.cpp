@@ -26,14 +26,14 @@ void CutterController::Fields(FieldVisitor& v) {
 
 glm::vec3 CutterController::PointerWorldPoint() {
   if (!mainCamera) mainCamera = Camera::main(world());
-  const glm::vec2 screen = world().input().mousePosition();
+  const glm::vec2 screen = Input::Of(world()).mousePosition();
   if (!mainCamera) return glm::vec3(screen, 0);
   return mainCamera->ScreenToWorldPoint(glm::vec3(screen, 10));
 }
 
 void CutterController::Update() {
   Rigidbody2D* rb = cutterRB.Get();
-  const Input& input = world().input();
+  const Input& input = Input::Of(world());
   if (input.GetMouseButtonDown()) {
     isCutting = true;
     if (rb && !rb->gameObject().activeSelf()) {

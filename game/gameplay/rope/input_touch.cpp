@@ -16,7 +16,7 @@ void InputTouch::Update() {
   const float height = static_cast<float>(camera->pixelHeight());
   const glm::vec3 s = camera->WorldToScreenPoint(transform().position());
   screen_ = {s.x, height - s.y};
-  const Input& input = world().input();
+  const Input& input = Input::Of(world());
   if (!input.GetMouseButtonDown()) return;
   const glm::vec2 tap = input.mousePosition();
   if (Hits(screen_, {tap.x, height - tap.y})) gameObject().SetActive(false);

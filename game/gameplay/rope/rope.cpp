@@ -6,10 +6,10 @@
 
 #include "engine/assets/assets.h"
 #include "engine/assets/codecs.h"
+#include "engine/base/log.h"
 #include "engine/core/world.h"
 #include "engine/physics/hinge_joint_2d.h"
 #include "engine/physics/rigidbody_2d.h"
-#include "engine/platform/log.h"
 #include "game/audio/sound_manager.h"
 #include "game/core/game_interfaces.h"
 #include "game/gameplay/rope/rope_fade_source.h"
@@ -46,7 +46,7 @@ void Rope::Generate(Transform* a, Transform* b, float catenary) {
     Log::Error("Rope '{}': no RopeManager in the scene, the rope is not built", name());
     return;
   }
-  GameObject& drawer = world().assets().Instantiate(manager->ropeRendererTemplate, &transform());
+  GameObject& drawer = Assets::Of(world()).Instantiate(manager->ropeRendererTemplate, &transform());
   ropeRenderer = drawer.GetComponent<RopeRenderer>();
   if (!ropeRenderer) Log::Error("Rope '{}': template '{}' has no RopeRenderer", name(), manager->ropeRendererTemplate);
   targetA = a;
@@ -81,7 +81,7 @@ void Rope::CreateLinks() {
   Rigidbody2D* prev = targetA->GetComponent<Rigidbody2D>();
   chainList.push_back(targetA);
   for (const glm::vec3& p : chainPositions) {
-    GameObject& link = world().assets().Instantiate(ropeChainTemplate, &transform());
+    GameObject& link = Assets::Of(world()).Instantiate(ropeChainTemplate, &transform());
     link.transform().SetPosition(p);
     link.transform().SetRotation(glm::quat(1, 0, 0, 0));
     chainList.push_back(&link.transform());
@@ -125,7 +125,7 @@ void Rope::Cut(Transform* chain, glm::vec3 /*cutPoint*/) {
 }
 
 GameObject& Rope::MakeLooseLink(const Transform& at) {
-  GameObject& link = world().assets().Instantiate(ropeChainTemplate, &transform());
+  GameObject& link = Assets::Of(world()).Instantiate(ropeChainTemplate, &transform());
   link.transform().SetPosition(at.position());
   link.transform().SetRotation(at.rotation());
   if (HingeJoint2D* joint = link.GetComponent<HingeJoint2D>()) {

@@ -9,8 +9,8 @@ namespace rw {
 RW_REGISTER_COMPONENT(RopeManager);
 
 void RopeManager::RopePreset::Fields(FieldVisitor& v) {
-  v("pointA", pointA);
-  v("pointB", pointB);
+  v.Required("pointA", pointA);
+  v.Required("pointB", pointB);
   v("catenary", catenary);
 }
 

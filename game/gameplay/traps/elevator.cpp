@@ -4,11 +4,11 @@
 
 #include "engine/assets/codecs.h"
 #include "engine/audio/audio_source.h"
+#include "engine/base/log.h"
+#include "engine/core/routine.h"
 #include "engine/core/world.h"
 #include "engine/physics/collider_2d.h"
 #include "engine/physics/rigidbody_2d.h"
-#include "engine/platform/log.h"
-#include "engine/routine/routine.h"
 #include "engine/tween/tween_manager.h"
 #include "game/audio/sound_manager.h"
 #include "game/gameplay/hero/target_controller.h"
@@ -115,7 +115,7 @@ void Elevator::StartMove() {
   }
   const float leg = glm::distance(end, start);
   const float f = leg > 0 ? glm::distance(glm::vec2(transform().position()), start) / leg : 0;
-  Log::Info("StartMove: {}", f);
+  Log::Debug("StartMove: {}", f);
   Ref<Elevator> self(this);
   MoveCabin(*startPoint, f * duration)
       .OnStart([self] { if (self) self->SetSoundPaused(false); })

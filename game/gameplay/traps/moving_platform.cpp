@@ -1,7 +1,7 @@
 #include "game/gameplay/traps/moving_platform.h"
 
 #include "engine/assets/codecs.h"
-#include "engine/platform/log.h"
+#include "engine/base/log.h"
 #include "engine/tween/transform_tweens.h"
 
 namespace rw {

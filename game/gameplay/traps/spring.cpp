@@ -1,10 +1,10 @@
 #include "game/gameplay/traps/spring.h"
 
 #include "engine/assets/codecs.h"
+#include "engine/core/routine.h"
 #include "engine/physics/collider_2d.h"
 #include "engine/physics/collision_2d.h"
 #include "engine/physics/rigidbody_2d.h"
-#include "engine/routine/routine.h"
 #include "game/gameplay/hero/jump_component.h"
 
 namespace rw {

@@ -1,8 +1,8 @@
 #include "game/ui/level/ads_loading_panel.h"
 
 #include "engine/assets/codecs.h"
+#include "engine/core/routine_scheduler.h"
 #include "engine/core/world.h"
-#include "engine/routine/routine_scheduler.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 

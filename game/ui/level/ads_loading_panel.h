@@ -2,7 +2,7 @@
 #include <functional>
 
 #include "engine/core/component.h"
-#include "engine/routine/routine.h"
+#include "engine/core/routine.h"
 
 namespace rw {
 

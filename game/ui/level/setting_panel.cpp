@@ -18,17 +18,23 @@ void SettingPanel::Fields(FieldVisitor& v) {
 }
 
 void SettingPanel::Awake() {
-  if (soundToggle) soundToggle->onValueChanged.Subscribe([](bool on) {
-    AudioListener::SetVolume(on ? 1.f : 0.f);
-    PlayerPrefs::SetString(SaveConfig::SOUND_KEY, on ? "1" : "0");
-  });
+  if (soundToggle) soundToggle->onValueChanged.Subscribe([](bool on) { SetSound(on); });
   if (closeBtn) closeBtn->onClick.Subscribe([self = Ref<SettingPanel>(this)] {
     if (self) self->gameObject().SetActive(false);
   });
 }
 
-void SettingPanel::OnEnable() {
-  if (soundToggle) soundToggle->SetIsOnWithoutNotify(PlayerPrefs::GetString(SaveConfig::SOUND_KEY, "1") == "1");
+void SettingPanel::OnEnable() { ShowSound(); }
+
+bool SettingPanel::SoundOn() { return PlayerPrefs::GetString(SaveConfig::SOUND_KEY, "1") == "1"; }
+
+void SettingPanel::SetSound(bool on) {
+  AudioListener::SetVolume(on ? 1.f : 0.f);
+  PlayerPrefs::SetString(SaveConfig::SOUND_KEY, on ? "1" : "0");
+}
+
+void SettingPanel::ShowSound() {
+  if (soundToggle) soundToggle->SetIsOnWithoutNotify(SoundOn());
 }
 
 }  // namespace rw

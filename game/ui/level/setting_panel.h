@@ -15,6 +15,12 @@ class SettingPanel : public Behaviour {
   void Fields(FieldVisitor& v) override;
   void Awake() override;
   void OnEnable() override;
+
+  // The stored sound switch ("sound_key"), and setting it: master volume and store together.
+  static bool SoundOn();
+  static void SetSound(bool on);
+  // Shows the stored switch without raising its change.
+  void ShowSound();
 };
 
 }  // namespace rw

@@ -3,7 +3,7 @@
 
 #include "engine/assets/object_pool.h"
 #include "engine/core/component.h"
-#include "engine/routine/routine.h"
+#include "engine/core/routine.h"
 
 namespace rw {
 

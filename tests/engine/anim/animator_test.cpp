@@ -9,7 +9,7 @@
 #include "engine/anim/animation_clip.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/animator_controller.h"
-#include "engine/assets/asset_error.h"
+#include "engine/base/asset_error.h"
 #include "engine/assets/assets.h"
 #include "engine/core/world.h"
 
@@ -202,7 +202,7 @@ TEST(AnimatorController, BadNamesAreLoadErrorsThatSayWhere) {
     std::ofstream(dir / "bad.json") << c.json;
     World world({dir});
     try {
-      world.assets().Load<AnimatorController>("bad");
+      Assets::Of(world).Load<AnimatorController>("bad");
       ADD_FAILURE() << "loaded " << c.json;
     } catch (const AssetError& e) {
       EXPECT_NE(std::string(e.what()).find(c.where), std::string::npos) << e.what();

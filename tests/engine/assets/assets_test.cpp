@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "engine/assets/assets.h"
 #include "engine/assets/codecs.h"
 #include "engine/assets/object_builder.h"
 #include "engine/core/world.h"
@@ -53,7 +54,7 @@ class AssetsTest : public testing::Test {
                       (std::string("rw_assets_test_scene_") + testing::UnitTest::GetInstance()->current_test_info()->name() + ".json");
     std::ofstream(path) << json;
     test::LogCapture log;
-    world.scenes().LoadScene(path.string());
+    SceneManager::Of(world).LoadScene(path.string());
     return log.lines;
   }
   World world;
@@ -78,14 +79,22 @@ TEST_F(AssetsTest, SceneFieldsReferencesAndEnumsLoad) {
   EXPECT_EQ(mover->buddy.Get(), world.Find("Other")->GetComponent<Mover>());
   EXPECT_NEAR(mover->tint.a, 128 / 255.f, 1e-6);
   EXPECT_EQ(player->layer, world.project().LayerIndex("Player"));
-  const Json dump = DumpObject(*player, &world.assets());
+  const Json dump = DumpObject(*player, &Assets::Of(world));
   EXPECT_EQ(dump["components"][0]["mood"], "Angry");
   EXPECT_EQ(dump["components"][0]["posArray"][1]["ref"], "Waypoints/P2");
 }
 
+// `depth` objects each the only child of the one before.
+std::string DeepChildren(int depth) {
+  std::string text = R"({"objects": [)";
+  for (int i = 0; i < depth; ++i) text += R"({"name": "n", "children": [)";
+  for (int i = 0; i < depth; ++i) text += "]}";
+  return text + "]}";
+}
+
 struct BadCase {
   const char* what;
-  const char* scene;
+  std::string scene;
   const char* expected;  // a part of the one error line
 };
 
@@ -104,7 +113,19 @@ TEST_F(AssetsTest, BadScenesNameFileAndPlace) {
       {"unknown tag", R"({"objects": [{"tag": "Nobody"}]})", "/objects/0/tag: unknown tag"},
       {"unknown object key", R"({"objects": [{"colour": 1}]})", "/objects/0/colour: unknown key"},
       {"path leaving the root", R"({"objects": [{"template": "../../etc/passwd"}]})",
-       "the path leaves the data folder"},
+       "refused: the path leads outside the data folder"},
+      {"absolute path", R"({"objects": [{"template": "/etc/passwd"}]})", "outside the data folder"},
+      {"position beyond the world", R"({"objects": [{"position": [1e308, 0, 0]}]})",
+       "/objects/0/position: expected a number within +-1e+06, got 1e+308"},
+      {"field beyond float range", R"({"objects": [{"components": [{"type": "Mover", "runSpeed": -1e39}]}]})",
+       "/objects/0/components/0/runSpeed: expected a number within"},
+      {"enum number out of range", R"({"objects": [{"components": [{"type": "Mover", "mood": 7}]}]})",
+       "/objects/0/components/0/mood: no value numbered 7"},
+      {"syntax error", "{\"objects\": [\n  {\"name\": \"a\",}\n]}", "line 2, column 16: not valid JSON"},
+      {"deep arrays", std::string(100000, '[') + std::string(100000, ']'),
+       "line 1, column 65: nested deeper than 64 levels"},
+      {"deep children", DeepChildren(100000), "nested deeper than 64 levels"},
+      {"long excerpt", R"({"objects": [{"name": [)" + std::string(20000, '1') + "]}]}", "..."},
   };
   for (const auto& c : cases) {
     const auto log = LoadScene(c.scene);
@@ -112,6 +133,7 @@ TEST_F(AssetsTest, BadScenesNameFileAndPlace) {
     EXPECT_NE(log[0].find("rw_assets_test_scene_BadScenesNameFileAndPlace.json"), std::string::npos) << c.what << ": " << log[0];
     EXPECT_NE(log[0].find(c.expected), std::string::npos) << c.what << ": " << log[0];
     EXPECT_TRUE(world.roots().empty()) << c.what << ": a failed load leaves nothing half-built";
+    EXPECT_LT(log[0].size(), 300u) << c.what << ": an error line quotes only an excerpt";
   }
 }
 
@@ -122,7 +144,7 @@ TEST(Assets, TemplatesInstantiateWithOverridesAndLoadAllSortsByName) {
       "components": [ { "type": "Mover", "runSpeed": 9 } ],
       "children": [ { "name": "Model", "position": [0, 2, 0] } ] } ] })";
   test::LogCapture log;
-  world.scenes().LoadScene(path.string());
+  SceneManager::Of(world).LoadScene(path.string());
   ASSERT_TRUE(log.lines.empty()) << log.lines.front();
   GameObject* fast = world.Find("Fast");
   ASSERT_NE(fast, nullptr);
@@ -132,15 +154,29 @@ TEST(Assets, TemplatesInstantiateWithOverridesAndLoadAllSortsByName) {
   EXPECT_EQ(mover->buddy.Get(), mover) << "template references are relative to its root";
   EXPECT_EQ(fast->transform().Find("Model")->localPosition().y, 2);
 
-  GameObject& copy = world.assets().Instantiate("templates/walker");
+  GameObject& copy = Assets::Of(world).Instantiate("templates/walker");
   EXPECT_EQ(copy.GetComponent<Mover>()->runSpeed, 2);
 
-  const auto things = world.assets().LoadAll<Thing>("things");
+  // A template made from another: its overrides reach deep parts by path and rename nothing.
+  GameObject& runner = Assets::Of(world).Instantiate("templates/runner");
+  EXPECT_EQ(runner.name, "Walker");
+  EXPECT_EQ(runner.GetComponent<Mover>()->runSpeed, 5);
+  EXPECT_EQ(runner.GetComponent<Mover>()->buddy.Get(), runner.GetComponent<Mover>());
+  ASSERT_NE(runner.transform().Find("Model/Head"), nullptr);
+  EXPECT_EQ(runner.transform().Find("Model/Head")->localPosition().y, 3);
+  EXPECT_EQ(runner.transform().Find("Model")->children().size(), 1u);
+  std::ofstream(path) << R"({ "objects": [ { "template": "templates/walker", "children": [ { "name": "Model/Nose" } ] } ] })";
+  SceneManager::Of(world).LoadScene(path.string());
+  ASSERT_EQ(log.lines.size(), 1u);
+  EXPECT_NE(log.lines[0].find("/objects/0/children/0/name: the template has no part at \"Model/Nose\""), std::string::npos)
+      << log.lines[0];
+
+  const auto things = Assets::Of(world).LoadAll<Thing>("things");
   ASSERT_EQ(things.size(), 2u);
   EXPECT_EQ(things[0]->id, 1);
   EXPECT_EQ(things[1]->title, "second");
-  EXPECT_EQ(world.assets().Load<Thing>("things/01_first").get(), things[0].get()) << "loaded once";
-  EXPECT_THROW(world.assets().Load<Thing>("/etc/hostname"), AssetError);
+  EXPECT_EQ(Assets::Of(world).Load<Thing>("things/01_first").get(), things[0].get()) << "loaded once";
+  EXPECT_THROW(Assets::Of(world).Load<Thing>("/etc/hostname"), AssetError);
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 #include <chrono>
 #include <thread>
 
-#include "engine/assets/asset_error.h"
+#include "engine/base/asset_error.h"
 #include "engine/assets/assets.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_device.h"
@@ -25,7 +25,7 @@ struct Fixture {
     players.pool.preload = 1;
     players.Init(world, "SoundPool");
   }
-  std::shared_ptr<AudioClip> Clip(const char* path) { return world.assets().Load<AudioClip>(path); }
+  std::shared_ptr<AudioClip> Clip(const char* path) { return Assets::Of(world).Load<AudioClip>(path); }
   void Run(double seconds) {
     for (int i = static_cast<int>(seconds / kFrame + 0.5); i > 0; --i) world.Frame(kFrame);
   }
@@ -38,7 +38,7 @@ TEST(AudioClip, LengthComesFromTheDecodedSamples) {
   } cases[] = {{"audio/test/blip_250ms.wav", 0.25f}, {"audio/test/tone_500ms", 0.5f}, {"audio/test/hum_400ms.ogg", 0.4f}};
   World world({RW_DATA_DIR});
   for (const Case& c : cases) {
-    auto clip = world.assets().Load<AudioClip>(c.path);
+    auto clip = Assets::Of(world).Load<AudioClip>(c.path);
     EXPECT_NEAR(clip->length(), c.seconds, 0.002f) << c.path;
     EXPECT_FALSE(clip->name().empty());
   }
@@ -47,7 +47,7 @@ TEST(AudioClip, LengthComesFromTheDecodedSamples) {
 TEST(AudioClip, UndecodableFileNamesThePath) {
   World world({RW_TEST_DATA_DIR});
   try {
-    world.assets().Load<AudioClip>("ui/broken.wav");
+    Assets::Of(world).Load<AudioClip>("ui/broken.wav");
     FAIL() << "a text file decoded as sound";
   } catch (const AssetError& e) {
     EXPECT_NE(std::string(e.what()).find("ui/broken.wav"), std::string::npos) << e.what();

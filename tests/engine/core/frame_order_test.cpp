@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/routine.h"
 #include "engine/core/world.h"
-#include "engine/routine/routine.h"
 #include "support/probe.h"
 
 namespace rw {

@@ -19,11 +19,11 @@ TEST(Input, ScriptDrivesThePointerOnGameTime) {
                        return std::nullopt;
                      });
   InputScript* raw = script.get();
-  world.input().SetSource(std::move(script));
+  Input::Of(world).SetSource(std::move(script));
   std::vector<std::string> seen;
   for (int i = 0; i < 24; ++i) {
     world.Frame(1.0 / 60);
-    const Input& in = world.input();
+    const Input& in = Input::Of(world);
     if (in.GetMouseButtonDown()) seen.push_back("down " + std::to_string(int(in.mousePosition().x)));
     if (in.GetMouseButtonUp()) seen.push_back("up " + std::to_string(int(in.mousePosition().x)));
     if (in.GetMouseButton() && in.mousePosition().x == 300) seen.push_back("held at 300");
@@ -44,6 +44,11 @@ TEST(Input, BadScriptsNameTheAction) {
       {R"([{"t": 1, "press": [1]}])", "/0/press: expected [x, y]"},
       {R"([{"t": 1, "press": [1, 2], "release": true}])", "exactly one of"},
       {R"([{"t": 1, "tap": [1, 2]}])", "exactly one of"},
+      {R"([{"t": 1, "press": [1e308, 2]}])", "/0/press/0: expected a number within +-1e+06, got 1e+308"},
+      {R"([{"t": 1e308, "release": true}])", "/0/t: expected a number within"},
+      {R"([{"t": -1, "release": true}])", "/0/t: expected a time of 0 s or later"},
+      {R"([{"t": NaN, "release": true}])", "line 1, column 8: not valid JSON"},
+      {"[\n {\"t\": 1,, }]", "line 2, column 10: not valid JSON"},
   };
   for (auto [json, expected] : cases) {
     try {

@@ -151,5 +151,22 @@ TEST(PhysicsContacts, HandlersMayChangeAnythingDuringDelivery) {
   }
 }
 
+TEST(PhysicsContacts, ABodyMovedByItsTransformWakesAndMeetsWhatItIsMovedInto) {
+  World world({RW_DATA_DIR});
+  StaticBox(world, "Ground", {0, -0.5f}, {20, 1});
+  StaticBox(world, "Wall", {3, 1}, {0.5f, 2});
+  Rigidbody2D& box = DynamicBox(world, "Box", {0, 0.5f}, {1, 1});
+  auto& probe = box.gameObject().AddComponent<ContactProbe>();
+  RunFor(world, 2);  // long enough to fall asleep on the ground
+  ASSERT_FALSE(box.IsAwake());
+  probe.enters = 0;
+  for (int i = 0; i < 120 && probe.lastOther != "Wall"; ++i) {
+    box.transform().SetPosition(box.transform().position() + glm::vec3(0.03f, 0, 0));
+    world.Frame(1.0 / 60);
+  }
+  EXPECT_EQ(probe.lastOther, "Wall");
+  EXPECT_LT(box.transform().position().x, 2.3f);
+}
+
 }  // namespace
 }  // namespace rw::test

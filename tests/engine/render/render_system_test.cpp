@@ -10,9 +10,9 @@
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
+#include "engine/render/render_test_support.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/scene_manager.h"
-#include "engine/render/render_test_support.h"
 
 namespace rw::test {
 namespace {
@@ -236,7 +236,7 @@ TEST(RenderDemo, MatchesTheGoldenScreenshot) {
   const std::filesystem::path golden = std::filesystem::path(RW_TEST_DATA_DIR) / "render" / "render_demo.png";
   Random::Seed(1);
   World world({RW_DATA_DIR});
-  world.scenes().LoadScene("RenderDemo");
+  SceneManager::Of(world).LoadScene("RenderDemo");
   auto device = MakeOffscreenDevice({750, 1334});
   for (int i = 0; i < 60; ++i) {
     if (i == 59) world.system<RenderSystem>().Attach(device.get());

@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "engine/assets/asset_error.h"
+#include "engine/base/asset_error.h"
 #include "engine/assets/assets.h"
 #include "engine/core/world.h"
 #include "engine/render/sprite.h"
@@ -15,7 +15,7 @@ namespace {
 
 TEST(Sprite, SvgRasterisesAtTheScaleAsked) {
   World world({RW_DATA_DIR});
-  auto crate = world.assets().Load<Sprite>("art/demo/crate");
+  auto crate = Assets::Of(world).Load<Sprite>("art/demo/crate");
   EXPECT_EQ(crate->naturalSize(), glm::vec2(120, 120));
   EXPECT_FLOAT_EQ(crate->size().x, 1.2f);  // 100 pixels a unit
   for (float scale : {0.5f, 1.0f, 2.0f}) {
@@ -37,7 +37,7 @@ TEST(Sprite, AtlasesNameRectanglesOfOneSheetAndRefuseBadOnes) {
       "sprites": [{"name": "left", "rect": [0, 0, 160, 44], "pivot": [0, 0]}, {"name": "right", "rect": [160, 0, 160, 44]}]})";
   std::ofstream(dir / "bad.json") << R"({"image": "art/sheet.svg", "sprites": [{"name": "x", "rect": [300, 0, 64, 44]}]})";
   World world({dir});
-  auto atlas = world.assets().Load<SpriteAtlas>("good");
+  auto atlas = Assets::Of(world).Load<SpriteAtlas>("good");
   auto right = atlas->GetSprite("right");
   ASSERT_NE(right, nullptr);
   EXPECT_EQ(right->rect, (RectF{160, 0, 160, 44}));
@@ -45,7 +45,7 @@ TEST(Sprite, AtlasesNameRectanglesOfOneSheetAndRefuseBadOnes) {
   EXPECT_EQ(right->image, atlas->GetSprite("left")->image);
   EXPECT_EQ(atlas->GetSprite("missing"), nullptr);
   try {
-    world.assets().Load<SpriteAtlas>("bad");
+    Assets::Of(world).Load<SpriteAtlas>("bad");
     ADD_FAILURE() << "a rectangle outside the sheet loaded";
   } catch (const AssetError& e) {
     EXPECT_NE(std::string(e.what()).find("/sprites/0/rect"), std::string::npos) << e.what();

@@ -16,13 +16,13 @@ std::string WriteScene(const std::string& name, const std::string& json) {
 
 TEST(SceneManager, BackgroundLoadHoldsUntilAllowedAndKeepsKeptObjects) {
   World world;
-  world.scenes().LoadScene(WriteScene("rw_first", R"({"objects": [{"name": "Old"}]})"));
-  EXPECT_EQ(world.scenes().activeSceneName(), "rw_first");
+  SceneManager::Of(world).LoadScene(WriteScene("rw_first", R"({"objects": [{"name": "Old"}]})"));
+  EXPECT_EQ(SceneManager::Of(world).activeSceneName(), "rw_first");
   GameObject& kept = world.CreateObject("Interface");
   world.DontDestroyOnLoad(kept);
   world.CreateObject("Interface/Child", &kept.transform());
 
-  auto op = world.scenes().LoadSceneAsync(WriteScene("rw_second", R"({"objects": [{"name": "New"}]})"));
+  auto op = SceneManager::Of(world).LoadSceneAsync(WriteScene("rw_second", R"({"objects": [{"name": "New"}]})"));
   op->allowSceneActivation = false;
   for (int i = 0; i < 10; ++i) world.Frame(1.0 / 60);
   EXPECT_FLOAT_EQ(op->progress(), 0.9f);
@@ -32,7 +32,7 @@ TEST(SceneManager, BackgroundLoadHoldsUntilAllowedAndKeepsKeptObjects) {
   op->allowSceneActivation = true;
   world.Frame(1.0 / 60);
   EXPECT_TRUE(op->isDone());
-  EXPECT_EQ(world.scenes().activeSceneName(), "rw_second");
+  EXPECT_EQ(SceneManager::Of(world).activeSceneName(), "rw_second");
   EXPECT_EQ(world.Find("Old"), nullptr);
   EXPECT_NE(world.Find("New"), nullptr);
   EXPECT_NE(world.Find("Interface"), nullptr);
@@ -41,11 +41,11 @@ TEST(SceneManager, BackgroundLoadHoldsUntilAllowedAndKeepsKeptObjects) {
 
 TEST(SceneManager, MissingOrBrokenSceneKeepsTheCurrentOne) {
   World world;
-  world.scenes().LoadScene(WriteScene("rw_here", R"({"objects": [{"name": "Here"}]})"));
-  world.scenes().LoadScene("no_such_scene");
-  world.scenes().LoadScene(WriteScene("rw_broken", R"({"objects": [{"components": [{"type": "Nope"}]}]})"));
+  SceneManager::Of(world).LoadScene(WriteScene("rw_here", R"({"objects": [{"name": "Here"}]})"));
+  SceneManager::Of(world).LoadScene("no_such_scene");
+  SceneManager::Of(world).LoadScene(WriteScene("rw_broken", R"({"objects": [{"components": [{"type": "Nope"}]}]})"));
   EXPECT_NE(world.Find("Here"), nullptr);
-  EXPECT_EQ(world.scenes().activeSceneName(), "rw_here");
+  EXPECT_EQ(SceneManager::Of(world).activeSceneName(), "rw_here");
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/assets/assets.h"
 #include "engine/assets/codecs.h"
 #include "engine/core/world.h"
 #include "engine/tween/animation_curve.h"
@@ -34,7 +35,7 @@ TEST(TweenCurve, FactoriesAndHermiteSegments) {
 
 TEST(TweenCurve, AuthoredKeysAsArraysOrObjects) {
   World world;
-  ReadContext ctx{world.assets(), "curves.json"};
+  ReadContext ctx{Assets::Of(world), "curves.json"};
   AnimationCurve curve;
   Codec<AnimationCurve>::ReadValue(
       Json::parse(R"({"keys": [[1, 1, 0, 0], [0, 0], {"time": 2, "value": 4, "inTangent": 3}]})"), curve, ctx);
@@ -52,7 +53,7 @@ TEST(TweenCurve, AuthoredKeysAsArraysOrObjects) {
       {R"({"keys": ["x"]})", "curves.json: /keys/0: expected a key as an array or an object"},
   };
   for (const Bad& b : bad) {
-    ReadContext fresh{world.assets(), "curves.json"};
+    ReadContext fresh{Assets::Of(world), "curves.json"};
     try {
       Codec<AnimationCurve>::ReadValue(Json::parse(b.json), curve, fresh);
       ADD_FAILURE() << "accepted " << b.json;

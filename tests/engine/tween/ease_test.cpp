@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/assets/assets.h"
 #include "engine/assets/codecs.h"
 #include "engine/core/world.h"
 #include "engine/tween/ease.h"
@@ -62,7 +63,7 @@ TEST(TweenEase, NamesRoundTripAndUnknownIsEmpty) {
 
 TEST(TweenEase, AuthoredByName) {
   World world;
-  ReadContext ctx{world.assets(), "lift.json"};
+  ReadContext ctx{Assets::Of(world), "lift.json"};
   Ease ease = Ease::Linear;
   Codec<Ease>::ReadValue(Json("InOutCubic"), ease, ctx);
   EXPECT_EQ(ease, Ease::InOutCubic);

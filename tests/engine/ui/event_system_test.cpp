@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "engine/input/input.h"
 #include "engine/physics/box_collider_2d.h"
 #include "engine/render/camera.h"
 #include "engine/ui/button.h"
@@ -74,7 +75,7 @@ TEST(UiEventSystem, PressInSameFrameAsReleaseClicksOnceAndTintsWhileHeld) {
   s.Push(InputEvent::Type::PointerUp, at);
   s.Frame();
   EXPECT_EQ(s.lowClicks, 2);
-  EXPECT_FALSE(s.world.system<EventSystem>().pointerOverWidget() && s.world.input().GetMouseButton());
+  EXPECT_FALSE(s.world.system<EventSystem>().pointerOverWidget() && Input::Of(s.world).GetMouseButton());
 }
 
 TEST(UiEventSystem, ToggleFlipsAndReportsEachChange) {

@@ -31,7 +31,7 @@ struct UiScene {
     return go;
   }
 
-  void Push(InputEvent::Type type, glm::vec2 at) { world.input().Push({type, at}); }
+  void Push(InputEvent::Type type, glm::vec2 at) { Input::Of(world).Push({type, at}); }
   void Frame() { world.Frame(1.0 / 60); }
   void Click(glm::vec2 at) {
     Push(InputEvent::Type::PointerDown, at);

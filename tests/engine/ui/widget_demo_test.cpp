@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "engine/input/input.h"
 #include "engine/render/offscreen_device.h"
 #include "engine/render/render_system.h"
 #include "engine/scene/scene_manager.h"
@@ -21,15 +22,15 @@ struct Demo {
   World world{{RW_DATA_DIR}};
   Demo() {
     world.system<RenderSystem>().Attach(device.get());
-    world.scenes().LoadScene("WidgetDemo");
+    SceneManager::Of(world).LoadScene("WidgetDemo");
   }
   void Run(int frames) {
     for (int i = 0; i < frames; ++i) world.Frame(1.0 / 60);
   }
   glm::vec2 Centre(const char* path) { return *world.system<EventSystem>().ClickPoint(path); }
   void Click(glm::vec2 at) {
-    world.input().Push({InputEvent::Type::PointerDown, at});
-    world.input().Push({InputEvent::Type::PointerUp, at});
+    Input::Of(world).Push({InputEvent::Type::PointerDown, at});
+    Input::Of(world).Push({InputEvent::Type::PointerUp, at});
     Run(1);
   }
   // Share of pixels in a screen box that differ clearly from the box's first pixel.
@@ -81,9 +82,9 @@ TEST(WidgetDemo, WidgetsAnswerThePointer) {
   EXPECT_TRUE(jump->isFocused());
   InputEvent typed{InputEvent::Type::Text};
   typed.text = "1a2-34";
-  d.world.input().Push(typed);
+  Input::Of(d.world).Push(typed);
   d.Run(1);
-  d.world.input().Push({InputEvent::Type::KeyDown, {}, Key::Return});
+  Input::Of(d.world).Push({InputEvent::Type::KeyDown, {}, Key::Return});
   d.Run(1);
   EXPECT_EQ(ended, "123") << "digits only, three at most";
   EXPECT_FALSE(jump->isFocused());

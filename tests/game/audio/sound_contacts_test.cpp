@@ -18,7 +18,7 @@ using test::StaticBox;
 
 struct Scene {
   World world{{RW_DATA_DIR}};
-  SoundManager& sounds = *world.assets().Instantiate("audio/SoundManager").GetComponent<SoundManager>();
+  SoundManager& sounds = *Assets::Of(world).Instantiate("audio/SoundManager").GetComponent<SoundManager>();
 
   // The clips of the players now sounding.
   std::vector<std::string> Playing() {

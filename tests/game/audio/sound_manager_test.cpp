@@ -24,7 +24,7 @@ constexpr double kFrame = 1.0 / 60;
 struct Fixture {
   World world{{RW_DATA_DIR}};
   Ref<SoundManager> sounds;
-  Fixture() { sounds.Reset(world.assets().Instantiate("audio/SoundManager").GetComponent<SoundManager>()); }
+  Fixture() { sounds.Reset(Assets::Of(world).Instantiate("audio/SoundManager").GetComponent<SoundManager>()); }
   ~Fixture() { AudioListener::SetVolume(1); }
   ObjectPool& pool() { return sounds->soundPool; }
   void Run(double seconds) {
@@ -191,7 +191,7 @@ TEST(SoundManager, HeroClipsAreShortAndDistinct) {
   World world({RW_DATA_DIR});
   std::set<int> sampleCounts;
   for (const char* name : {"hero_footstep", "hero_death", "hero_land", "hero_attack"}) {
-    auto clip = world.assets().Load<AudioClip>(std::string("audio/") + name);
+    auto clip = Assets::Of(world).Load<AudioClip>(std::string("audio/") + name);
     EXPECT_GT(clip->length(), 0.05f) << name;
     EXPECT_LT(clip->length(), 1.5f) << name;
     sampleCounts.insert(clip->samples());

@@ -3,6 +3,7 @@
 #include <fstream>
 #include <set>
 
+#include "engine/assets/assets.h"
 #include "engine/core/world.h"
 #include "game/core/level_manager.h"
 #include "game/save/save_config.h"
@@ -22,7 +23,7 @@ class LevelManagerTest : public testing::Test {
   void TearDown() override { TamzorUtils::LoadRemoteParameters({}); }
   LevelManager& Init() {
     LevelManager::ResetInstance();
-    LevelManager::Instance().Init(world.assets());
+    LevelManager::Instance().Init(Assets::Of(world));
     return LevelManager::Instance();
   }
   test::TempPrefs prefs;
@@ -85,7 +86,7 @@ TEST_F(LevelManagerTest, DuplicateAreaIdStopsInit) {
   World other({dir});
   LevelManager::ResetInstance();
   try {
-    LevelManager::Instance().Init(other.assets());
+    LevelManager::Instance().Init(Assets::Of(other));
     FAIL() << "expected an error";
   } catch (const std::runtime_error& e) {
     EXPECT_STREQ(e.what(), "duplicate area id1");

@@ -55,6 +55,8 @@ class GameFlowTest : public testing::Test {
  protected:
   GameFlowTest() : save(Temp(std::string("rw_flow_") + Name())) {
     std::filesystem::remove_all(save);
+    // A player past the opening cartoon, whose run starts with a level.
+    PreferenceStore(save).SetString("new user", "1");
   }
   ~GameFlowTest() override { std::filesystem::remove_all(save); }
   static const char* Name() { return testing::UnitTest::GetInstance()->current_test_info()->name(); }

@@ -24,8 +24,8 @@ class AvatarTest : public testing::Test {
     SaveManager::ResetInstance();
     SaveManager::Instance().Init();
     SkinManager::ResetInstance();
-    SkinManager::Instance().Init(world.assets());
-    hero = &world.assets().Instantiate("templates/hero/hero");
+    SkinManager::Instance().Init(Assets::Of(world));
+    hero = &Assets::Of(world).Instantiate("templates/hero/hero");
     Frames(1);
   }
   ~AvatarTest() override { SkinManager::ResetInstance(); }
@@ -34,7 +34,7 @@ class AvatarTest : public testing::Test {
   }
   std::string HeadArt() {
     auto* head = hero->transform().Find(std::string(TargetController::kNeckPath) + "/Head");
-    return head ? world.assets().PathOf(head->gameObject().GetComponent<SpriteRenderer>()->sprite.get()) : "";
+    return head ? Assets::Of(world).PathOf(head->gameObject().GetComponent<SpriteRenderer>()->sprite.get()) : "";
   }
   test::TempPrefs prefs;
   World world;

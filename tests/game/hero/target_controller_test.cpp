@@ -28,7 +28,7 @@ class HeroSim : public testing::Test {
     waypoints = &world.CreateObject("Waypoints");
   }
   TargetController& Hero(glm::vec2 at) {
-    GameObject& go = world.assets().Instantiate("templates/hero/hero");
+    GameObject& go = Assets::Of(world).Instantiate("templates/hero/hero");
     go.transform().SetPosition(glm::vec3(at, 0));
     hero = go.GetComponent<TargetController>();
     hero->posArray = &waypoints->transform();

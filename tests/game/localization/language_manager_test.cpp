@@ -119,7 +119,7 @@ TEST_F(LanguageManagerTest, DeviceLanguagePicksTheTableAndTheAtlas) {
     EXPECT_EQ(manager.GetLangeageByKey("txtStage"), c.stage) << c.locale;
     EXPECT_EQ(manager.gameObject().name, "LanguageManager");
     ASSERT_TRUE(LanguageManager::languageAtlas) << c.locale;
-    EXPECT_EQ(world.assets().PathOf(LanguageManager::languageAtlas.get()),
+    EXPECT_EQ(Assets::Of(world).PathOf(LanguageManager::languageAtlas.get()),
               std::string("Language/Atlas/") + c.language + ".json")
         << c.locale;
     EXPECT_TRUE(manager.GetSpriteByKey("title")) << c.locale;

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <set>
 
+#include "engine/assets/assets.h"
 #include "engine/core/world.h"
 #include "engine/prefs/player_prefs.h"
 #include "game/meta/skin_manager.h"
@@ -21,7 +22,7 @@ class SkinManagerTest : public testing::Test {
     SaveManager::ResetInstance();
     SaveManager::Instance().Init();
     SkinManager::ResetInstance();
-    SkinManager::Instance().Init(world.assets());
+    SkinManager::Instance().Init(Assets::Of(world));
     return SkinManager::Instance();
   }
   std::set<std::string> Unlocked(SkinManager& skins) {
@@ -114,7 +115,7 @@ TEST(SkinCatalogue, BadIdsStopTheLoad) {
     SaveManager::Instance().Init();
     SkinManager::ResetInstance();
     try {
-      SkinManager::Instance().Init(world.assets());
+      SkinManager::Instance().Init(Assets::Of(world));
       ADD_FAILURE() << "no error for " << c.error;
     } catch (const std::runtime_error& e) {
       EXPECT_NE(std::string(e.what()).find(c.error), std::string::npos) << e.what();

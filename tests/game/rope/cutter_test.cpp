@@ -21,11 +21,11 @@ class CutterSim : public testing::Test {
  protected:
   CutterSim() : world({RW_DATA_DIR}) { RopeManager::Instance = nullptr; }
   void Play(const std::string& script, double seconds) {
-    world.scenes().LoadScene("RopePlayground");
+    SceneManager::Of(world).LoadScene("RopePlayground");
     auto input = std::make_unique<InputScript>(InputScript::Parse(script, "test"));
     input->SetStartTime(world.time().time);
     input->SetMapping([this](glm::vec2 p) { return Camera::main(world)->WorldToScreen(p); }, {});
-    world.input().SetSource(std::move(input));
+    Input::Of(world).SetSource(std::move(input));
     for (int i = 0; i < static_cast<int>(seconds * 60); ++i) world.Frame(1.0 / 60);
   }
   bool Cut(int rope) { return world.Find("Rope " + std::to_string(rope) + " Cut Left") != nullptr; }
@@ -83,7 +83,7 @@ TEST(InputTouch, TapBesideTheMarker) {
     marker.AddComponent<InputTouch>();
     world.Frame(1.0 / 60);
     const glm::vec2 s = Camera::main(world)->WorldToScreen({1, 2});
-    world.input().Push({InputEvent::Type::PointerDown, {s.x + c.dx, s.y - c.dy}});
+    Input::Of(world).Push({InputEvent::Type::PointerDown, {s.x + c.dx, s.y - c.dy}});
     world.Frame(1.0 / 60);
     EXPECT_EQ(!marker.activeSelf(), c.hides) << c.dx << "," << c.dy;
   }

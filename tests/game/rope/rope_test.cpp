@@ -173,7 +173,7 @@ TEST(LineSmoother, TwoPointsOneApartGiveFiveCurvePoints) {
 TEST(RopeHold, HeavyLoadOnLongestRopeKeepsItsLinksTogether) {
   RopeManager::Instance = nullptr;
   World world({RW_DATA_DIR});
-  world.scenes().LoadScene("RopePlayground");
+  SceneManager::Of(world).LoadScene("RopePlayground");
   world.Frame(1.0 / 60);
   GameObject* stone = world.Find("Stone");
   ASSERT_TRUE(stone);

@@ -3,6 +3,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "engine/assets/assets.h"
 #include "engine/core/world.h"
 #include "game/services/scripted_ad_backend.h"
 #include "game/services/service_settings.h"
@@ -73,7 +74,7 @@ TEST(Service, ScriptedVideosGrantOnlyWhatTheScriptSays) {
 
 TEST(Service, BuildSettingsCarryTheTokens) {
   World world({RW_DATA_DIR});
-  const ServiceSettings s = ServiceSettings::Load(world.assets());
+  const ServiceSettings s = ServiceSettings::Load(Assets::Of(world));
   ASSERT_EQ(s.eventTokens.size(), 2u);
   for (const auto& token : s.eventTokens) EXPECT_EQ(token.size(), 6u);
   EXPECT_EQ(s.appToken.size(), 12u);

@@ -173,7 +173,7 @@ TEST(DroppableKnifeTest, OnlyMiddleDropsOnlyForAVictimBelowItsCentre) {
                         {false, 1.5f, false}};
   for (const Case& c : cases) {
     World world({RW_DATA_DIR});
-    auto& sounds = *world.assets().Instantiate("audio/SoundManager").GetComponent<SoundManager>();
+    auto& sounds = *Assets::Of(world).Instantiate("audio/SoundManager").GetComponent<SoundManager>();
     GameObject& ground = Place(world, "Ground", {0, 0}, "Ground", "Floor");
     Box(ground, {10, 1});
     GameObject& target = Place(world, "Player", {c.victimX, 0.75f}, "Player", "Player");

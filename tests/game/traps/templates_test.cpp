@@ -17,7 +17,7 @@ TEST(GameplayTemplates, EachBuildsWithItsPictures) {
     for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(RW_DATA_DIR) / folder)) {
       const std::string path = std::string(folder) + "/" + entry.path().stem().string();
       GameObject* go = nullptr;
-      EXPECT_NO_THROW(go = &world.assets().Instantiate(path)) << path;
+      EXPECT_NO_THROW(go = &Assets::Of(world).Instantiate(path)) << path;
       if (!go) continue;
       ++built;
       for (SpriteRenderer* picture : go->GetComponentsInChildren<SpriteRenderer>(true))

@@ -1,0 +1,232 @@
+#include "game/core/loading_manager.h"
+
+#include "engine/assets/assets.h"
+#include "engine/assets/codecs.h"
+#include "engine/core/world.h"
+#include "engine/base/log.h"
+#include "engine/tween/transform_tweens.h"
+#include "engine/tween/tween_manager.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "game/audio/sound_manager.h"
+#include "game/core/game_manager.h"
+#include "game/core/level_manager.h"
+#include "game/core/start_circle.h"
+#include "game/gameplay/hero/avatar_controller.h"
+#include "game/meta/skin_manager.h"
+#include "game/save/save_manager.h"
+#include "game/services/tamzor_analytics_manager.h"
+#include "game/services/tamzor_types.h"
+
+namespace rw {
+
+RW_REGISTER_COMPONENT(LoadingManager);
+
+namespace {
+
+void Show(const Ref<GameObject>& go, bool shown) {
+  if (go) go->SetActive(shown);
+}
+template <class T>
+void Show(const Ref<T>& c, bool shown) {
+  if (c) c->gameObject().SetActive(shown);
+}
+
+Tween AnchoredTo(TweenManager& tweens, RectTransform& rect, glm::vec2 end, float duration) {
+  Ref<RectTransform> ref(rect);
+  return tweens.To<glm::vec2>(rect, [ref] { return ref->anchoredPosition(); },
+                              [ref](const glm::vec2& p) { ref->SetAnchoredPosition(p); }, end, duration);
+}
+Tween SizeTo(TweenManager& tweens, RectTransform& rect, glm::vec2 end, float duration) {
+  Ref<RectTransform> ref(rect);
+  return tweens.To<glm::vec2>(rect, [ref] { return ref->sizeDelta(); },
+                              [ref](const glm::vec2& p) { ref->SetSizeDelta(p); }, end, duration);
+}
+Tween ColorTo(TweenManager& tweens, Image& image, Color end, float duration) {
+  Ref<Image> ref(image);
+  return tweens.To<Color>(image, [ref] { return ref->color; }, [ref](const Color& c) { ref->color = c; }, end, duration)
+      .SetEase(Ease::Linear);
+}
+Tween AlphaTo(TweenManager& tweens, Image& image, float alpha, float duration) {
+  Ref<Image> ref(image);
+  return tweens.Fade(image, [ref] { return ref->color; }, [ref](const Color& c) { ref->color = c; }, alpha, duration)
+      .SetEase(Ease::Linear);
+}
+
+}  // namespace
+
+void LoadingManager::Fields(FieldVisitor& v) {
+  v("FirstAct", FirstAct);
+  v("character", character);
+  v("dialog", dialog);
+  v("TransitionAct", TransitionAct);
+  v("Previous", Previous);
+  v("Next", Next);
+  v("GoBtn", GoBtn);
+  v("startCircle", startCircle);
+  v("mask", mask);
+  v("tunnelSprites", tunnelSprites);
+  v("player", player);
+  v("MoveDuration", MoveDuration);
+}
+
+void LoadingManager::Awake() {
+  Ref<LoadingManager> self(this);
+  if (GoBtn) GoBtn->onClick.Subscribe([self] { if (self) self->OnGo(); });
+  if (character) character->SetAnchoredPosition({-800, -45});
+  if (dialog) {
+    dialog->SetSizeDelta({0, 0});
+    dialog->SetAnchoredPosition({-119, 97});
+  }
+  if (startCircle) startCircle->CircleLight({0, 0, 0}, 0);
+  GoSeq = world().system<TweenManager>().CreateSequence();
+  if (GoBtn) {
+    Transform& button = GoBtn->transform();
+    for (float scale : {1.1f, 0.9f, 1.1f, 0.9f}) GoSeq.Append(DOScale(button, scale, 0.2f));
+  }
+  GoSeq.AppendInterval(1.5f).SetLoops(-1).SetAutoKill(false).SetTarget(*this);
+  GoSeq.Pause();
+}
+
+void LoadingManager::Start() {
+  const bool isNew = SaveManager::Instance().isNewUser;
+  Log::Info("loading manager start: {}", isNew ? "True" : "False");
+  if (player)
+    if (auto* avatar = player->GetComponent<AvatarController>())
+      if (SkinData* skin = SkinManager::Instance().GetCurrentSkinData()) avatar->AvatarChange(*skin);
+  if (isNew) {
+    Show(FirstAct, true);
+    PlayCartoon();
+  } else {
+    Show(TransitionAct, true);
+    PlayTransition();
+  }
+}
+
+void LoadingManager::OnDestroy() { GoSeq.Kill(); }
+
+Tween LoadingManager::FadeMask(float alpha, float duration) {
+  auto& tweens = world().system<TweenManager>();
+  if (!mask) return tweens.CreateSequence().AppendInterval(duration);
+  return AlphaTo(tweens, *mask, alpha, duration);
+}
+
+void LoadingManager::PlayCartoon() {
+  auto& tweens = world().system<TweenManager>();
+  Ref<LoadingManager> self(this);
+  Sequence seq = tweens.CreateSequence();
+  seq.Append(FadeMask(0, 2));
+  if (character) seq.Append(AnchoredTo(tweens, *character, {-190, character->anchoredPosition().y}, 1));
+  seq.AppendInterval(1);
+  if (dialog) seq.Append(SizeTo(tweens, *dialog, {170, 143}, 0.3f)).Join(AnchoredTo(tweens, *dialog, {-35, 168}, 0.3f));
+  seq.AppendInterval(1).AppendCallback([self] {
+    if (self && self->startCircle) self->startCircle->CircleDark({12, -92, 0}, 2);
+  });
+  seq.AppendInterval(2).AppendCallback([self] {
+    if (!self) return;
+    Show(self->startCircle, false);
+    Show(self->FirstAct, false);
+    Show(self->GoBtn, true);
+    if (self->mask) self->mask->color = Color::Black();
+    TamzorAnalyticsManager::DesignEvent(TamzorLogType::TamzorSdk, "Basic", "end", "cartoon", "");
+  });
+  seq.Append(FadeMask(0, 2)).AppendInterval(1).AppendCallback([self] {
+    if (self) self->StartPulse();
+  });
+  seq.SetTarget(*this);
+}
+
+std::vector<Image*> LoadingManager::PlaceBackground(RectTransform& holder, const std::string& area) {
+  const auto& areas = LevelManager::Instance().LevelDataDic();
+  auto it = areas.find(area);
+  if (it == areas.end() || it->second->bg.empty()) {
+    Log::Error("LoadingManager: area '{}' has no background", area);
+    return {};
+  }
+  GameObject& copy = Assets::Of(world()).Instantiate(it->second->bg, &holder.transform());
+  std::vector<Image*> images = copy.GetComponentsInChildren<Image>(true);
+  return images;
+}
+
+void LoadingManager::PlayTransition() {
+  auto& tweens = world().system<TweenManager>();
+  Ref<LoadingManager> self(this);
+  Show(mask, false);
+  Show(Previous, true);
+  const std::vector<Image*> old = Previous ? PlaceBackground(*Previous, LevelManager::Instance().CurrentArea())
+                                           : std::vector<Image*>{};
+  Sequence seq = tweens.CreateSequence();
+  seq.AppendInterval(2);
+  if (Previous) {
+    Ref<RectTransform> previous = Previous;
+    seq.Append(tweens.To<float>(*Previous, [previous] { return previous->anchoredPosition().y; },
+                                [previous](const float& y) { previous->SetAnchoredPosition({previous->anchoredPosition().x, y}); },
+                                500, MoveDuration)
+                   .SetEase(Ease::Linear));
+    for (Image* image : old) seq.Join(AlphaTo(tweens, *image, 0, MoveDuration));
+  }
+  seq.AppendCallback([self] {
+    if (self) self->EnterNextArea();
+  });
+  seq.AppendInterval(MoveDuration).AppendCallback([self] {
+    if (self && self->startCircle) self->startCircle->CircleDark({-106, 145, 0}, 2);
+  });
+  seq.AppendInterval(2).AppendCallback([self] {
+    if (!self) return;
+    Show(self->startCircle, false);
+    Show(self->TransitionAct, false);
+    Show(self->GoBtn, true);
+    Show(self->mask, true);
+    if (self->mask) self->mask->color = Color::Black();
+  });
+  seq.Append(FadeMask(0, 2)).AppendCallback([self] {
+    if (self) self->StartPulse();
+  });
+  seq.SetTarget(*this);
+}
+
+void LoadingManager::EnterNextArea() {
+  LevelManager& levels = LevelManager::Instance();
+  levels.SetLastLevel(levels.LastLevel() + 1);
+  levels.EnterNext();
+  const auto& areas = levels.LevelDataDic();
+  auto it = areas.find(levels.CurrentArea());
+  const LevelData* area = it == areas.end() ? nullptr : it->second;
+  for (const Ref<Image>& tunnel : tunnelSprites)
+    if (tunnel && area) tunnel->sprite = area->tunnel;
+  if (!Next) return;
+  Show(Next, true);
+  auto& tweens = world().system<TweenManager>();
+  for (Image* image : PlaceBackground(*Next, levels.CurrentArea())) {
+    image->color = {0, 0, 0, 0.5f};
+    ColorTo(tweens, *image, Color::White(), MoveDuration);
+  }
+}
+
+void LoadingManager::StartPulse() { GoSeq.Restart(); }
+
+void LoadingManager::OnGo() {
+  TamzorAnalyticsManager::DesignEvent(TamzorLogType::TamzorSdk, "Basic", "click", "cartoon", "");
+  if (auto* sound = SoundManager::instance.Get()) sound->PlayerBtnSound();
+  Show(GoBtn, false);
+  GoSeq.Kill();
+  auto finish = [] {
+    SaveManager::Instance().SaveNewUser();
+    if (auto* gm = GameManager::Instance.Get()) {
+      gm->OpenHelpersObj();
+      gm->NextLevel();
+    }
+  };
+  if (!player) return finish();
+  Ref<GameObject> walker = player;
+  DOMoveX(player->transform(), 4.5f, 2)
+      .SetEase(Ease::Linear)
+      .OnStart([walker] {
+        if (walker)
+          if (auto* avatar = walker->GetComponent<AvatarController>()) avatar->PlayerMove();
+      })
+      .OnComplete(finish);
+}
+
+}  // namespace rw

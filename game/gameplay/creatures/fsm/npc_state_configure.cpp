@@ -1,0 +1,9 @@
+#include "game/gameplay/creatures/fsm/npc_state_configure.h"
+
+#include "engine/assets/codecs.h"
+
+namespace FSM {
+
+RW_REGISTER_ASSET(NPCStateConfigure);
+
+}  // namespace FSM

@@ -1,0 +1,9 @@
+#include "game/gameplay/creatures/fsm/state_base_configure.h"
+
+#include "engine/assets/codecs.h"
+
+namespace FSM {
+
+void StateBaseConfigure::Fields(rw::FieldVisitor& v) { v("stateType", stateType); }
+
+}  // namespace FSM

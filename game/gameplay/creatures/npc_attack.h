@@ -1,0 +1,29 @@
+#pragma once
+#include "game/gameplay/creatures/creature.h"
+
+namespace rw {
+
+class AttackAnimatorEvent;
+
+// A creature with fixed reactions instead of states: it chases, eats, kills on touch and dies.
+class NPCAttack : public Creature {
+ public:
+  bool disableCollisionOnDeath = true;
+  Ref<AttackAnimatorEvent> attackEventListener;
+
+  void Fields(FieldVisitor& v) override;
+  void Update() override;
+  void FixedUpdate() override;
+  void OnCollisionEnter2D(const Collision2D& collision) override;
+  void OnTriggerEnter2D(Collider2D& other) override;
+
+  void Kill() override;
+  bool CheckLanding() const;
+
+ private:
+  bool Match(const RaycastHit2D& hit) const;
+  // Eats food or kills prey; a trigger also ties the kill to the attack clip's strike.
+  void React(GameObject& other, bool throughTrigger);
+};
+
+}  // namespace rw

@@ -1,0 +1,18 @@
+#pragma once
+#include "engine/core/ref.h"
+#include "game/gameplay/creatures/fsm/state_base.h"
+
+namespace rw {
+
+class NPCController;
+
+// A creature state: it learns its controller from the object handed to StateEnter.
+class NPCState : public FSM::StateBase {
+ public:
+  using StateBase::StateBase;
+  Ref<NPCController> controller;
+
+  void StateEnter(const FSM::StateArgs& objs) override;
+};
+
+}  // namespace rw

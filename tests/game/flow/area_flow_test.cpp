@@ -1,0 +1,160 @@
+#include <gtest/gtest.h>
+
+#include "engine/physics/rigidbody_2d.h"
+#include "engine/render/sprite.h"
+#include "engine/ui/image.h"
+#include "game/core/level_manager.h"
+#include "game/gameplay/pickups/chest.h"
+#include "game/save/save_manager.h"
+#include "support/game_run.h"
+
+namespace rw {
+namespace {
+
+using test::GameRun;
+
+constexpr const char* kDeclineOffer = "CloseBtn";
+
+// A player past the opening, at level `level` of area `area`.
+auto Returning(int level, const char* area) {
+  return [=](PreferenceStore& store) {
+    store.SetString("new user", "1");
+    store.SetInt("LastLevel", level);
+    store.SetString("area", area);
+  };
+}
+
+int Count(const nlohmann::json& report, const std::string& type, const std::string& position) {
+  int n = 0;
+  for (const auto& e : report["events"]) n += e["type"] == type && e["position"] == position;
+  return n;
+}
+
+// The level's chest moved onto the standing hero: the contact comes with the next step.
+Chest& TouchTheChest(GameRun& run) {
+  Chest* chest = run.world().FindObjectOfType<Chest>();
+  GameObject* hero = run.world().Find("Player");
+  chest->GetComponent<Rigidbody2D>()->SetPosition(glm::vec2(hero->transform().position()) + glm::vec2(0.3f, 0));
+  return *chest;
+}
+
+TEST(ChestFlowTest, TheRewardScreenOpensTwoSecondsAfterContactAndItsCloseWinsOrLeadsToLoading) {
+  for (const bool hasMap : {false, true}) {
+    SCOPED_TRACE(hasMap ? "map chest" : "chest");
+    GameRun run("rw_chest_flow", Returning(4, "1"));
+    ASSERT_GE(run.Until([&] { return run.scene() == "level4" && !run.game().loading(); }), 0);
+    Chest& chest = TouchTheChest(run);
+    chest.hasMap = hasMap;
+    ASSERT_GE(run.Until([&] { return !chest.chest_Close->activeSelf(); }, 1), 0);
+    EXPECT_NEAR(run.Until([&] { return run.Active("TreasureRewardPanel"); }), 2.0, 0.05);
+    // The piece is pending from the moment the screen shows: the first piece of collection 1.
+    EXPECT_EQ(SaveManager::Instance().newLockCollectionSave["1"], (std::vector<int>{0}));
+    run.Click("NoThankBtn");
+    EXPECT_FALSE(run.Active("TreasureRewardPanel"));
+    if (!hasMap) {
+      EXPECT_NEAR(run.Until([&] { return run.game().outcome() == LevelOutcome::Win; }) + 3 * GameRun::kFrame, 0.5, 0.05);
+      EXPECT_EQ(run.Prefs("LastLevel", 0), 4) << "the win screen advances the level a moment later";
+    } else {
+      // 0.5 s until the map shows, then 6.5 s into the map sequence; no win on this path.
+      EXPECT_NEAR(run.Until([&] { return run.scene() == "Loading"; }) + 3 * GameRun::kFrame, 7.0, 0.05);
+      EXPECT_FALSE(run.game().gameOver);
+      EXPECT_FALSE(run.Active("WinScreen"));
+    }
+  }
+}
+
+TEST(ChestFlowTest, SkippingAChestLevelAddsItsPieceOnceWhileTheRewardScreenListsItAgain) {
+  GameRun run("rw_chest_skip", Returning(4, "1"));
+  ASSERT_GE(run.Until([&] { return run.scene() == "level4" && !run.game().loading(); }), 0);
+  Chest* chest = run.world().FindObjectOfType<Chest>();
+  chest->SkipAddTreasure();
+  chest->SkipAddTreasure();
+  EXPECT_EQ(SaveManager::Instance().newLockCollectionSave["1"], (std::vector<int>{0}));
+  TreasureData& piece = *Chest::LevelTreasure();
+  for (int i = 0; i < 2; ++i) {
+    run.game().OpenTreasurePanel(piece, nullptr);
+    run.Click("NoThankBtn");
+  }
+  EXPECT_EQ(SaveManager::Instance().newLockCollectionSave["1"], (std::vector<int>{0, 0, 0}));
+  EXPECT_EQ(run.Prefs("new_lockCollection_key", std::string()), "1:000,") << "saved at every change";
+}
+
+// From the map chest's scene change on: the transition or, for a new player, the cartoon, then Go.
+struct LoadingCase {
+  const char* name;
+  bool newUser;
+  int lastLevel, area;
+  const char* nextScene;
+};
+
+TEST(LoadingFlowTest, GoLeadsToTheNextLevelOfTheNextAreaOrBackForANewPlayer) {
+  const LoadingCase cases[] = {
+      {"returning player: the transition", false, 9, 2, "level9"},
+      {"new player: the cartoon, same level", true, 8, 1, "level8"},
+  };
+  for (const LoadingCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    GameRun run("rw_loading_flow", [&](PreferenceStore& store) {
+      Returning(8, "1")(store);
+      if (c.newUser) store.SetString("new user", "0");
+    });
+    ASSERT_GE(run.Until([&] { return !run.game().loading() && run.scene() != "Main"; }), 0);
+    // As the map chest leaves the level.
+    run.game().LoadAreaTransition();
+    run.game().HideMainPanel();
+    run.game().HideGamePanel();
+    ASSERT_GE(run.Until([&] { return run.Active("GoBtn"); }, 15), 0);
+    // The second tap finds no button: it hid on the first.
+    run.Play(R"([{"t": 0, "click": "GoBtn"}, {"t": 0.2, "click": "GoBtn"}])");
+    run.Step(0.5);
+    EXPECT_FALSE(run.Active("GoBtn"));
+    ASSERT_GE(run.Until([&] { return run.scene() == c.nextScene && !run.game().loading(); }), 0);
+    EXPECT_EQ(run.Prefs("LastLevel", 0), c.lastLevel);
+    EXPECT_EQ(run.Prefs("area", std::string()), std::to_string(c.area));
+    EXPECT_EQ(run.Prefs("new user", std::string()), "1");
+    const nlohmann::json report = run.Report();
+    EXPECT_EQ(Count(report, "click", "cartoon"), 1);
+    EXPECT_EQ(Count(report, "end", "cartoon"), c.newUser ? 1 : 0);
+  }
+}
+
+// A fresh save: the opening, then every level of area 1 by its winning script, the chests
+// (declining their videos), the map chest, the transition and Go, into area 2.
+TEST(AreaFlowTest, AFreshPlayerPlaysThroughAreaOneIntoAreaTwo) {
+  GameRun run("rw_area_flow");
+  ASSERT_GE(run.Until([&] { return run.Active("GoBtn"); }, 15), 0) << "the opening cartoon greets a new player";
+  run.Click("GoBtn");
+  for (int level = 1; level <= 8; ++level) {
+    const std::string scene = "level" + std::to_string(level);
+    SCOPED_TRACE(scene);
+    ASSERT_GE(run.Until([&] { return run.scene() == scene && !run.game().loading(); }), 0);
+    run.PlayFile(std::filesystem::path(RW_DATA_DIR) / "solutions" / (scene + ".json"));
+    if (level == 8) break;
+    ASSERT_GE(run.Until([&] { return run.Active("ContinueBtn") || run.Active("UnlockPanel"); }, 40), 0);
+    if (run.Active("UnlockPanel")) {
+      EXPECT_EQ(level, 5) << "the skin offer comes after every fifth level";
+      run.Step(2.5);
+      run.Click(kDeclineOffer);
+      ASSERT_GE(run.Until([&] { return run.Active("ContinueBtn"); }, 5), 0);
+    }
+    run.Step(1);
+    run.Click("ContinueBtn");
+  }
+  ASSERT_GE(run.Until([&] { return run.scene() == "Loading"; }, 40), 0);
+  ASSERT_GE(run.Until([&] { return run.Active("GoBtn"); }, 15), 0);
+  EXPECT_EQ(run.Prefs("area", std::string()), "2") << "the transition moved the area on";
+  run.Click("GoBtn");
+  ASSERT_GE(run.Until([&] { return run.scene() == "level9" && !run.game().loading(); }), 0);
+  EXPECT_EQ(run.Prefs("LastLevel", 0), 9);
+  // Both chests of area 1 handed out their pieces.
+  EXPECT_EQ(SaveManager::Instance().newLockCollectionSave["1"], (std::vector<int>{0, 1}));
+
+  run.PlayFile(std::filesystem::path(RW_DATA_DIR) / "solutions" / "level9.json");
+  ASSERT_GE(run.Until([&] { return run.Active("ContinueBtn"); }, 40), 0);
+  const LevelData& area2 = *LevelManager::Instance().levelDataDic.at("2");
+  const Image* bg = run.world().Find("WinScreen")->transform().Find("Bg")->gameObject().GetComponent<Image>();
+  EXPECT_EQ(bg->sprite, area2.gameOverBg) << "the win screen shows area 2's pictures";
+}
+
+}  // namespace
+}  // namespace rw
