@@ -4,7 +4,9 @@
 
 #include <algorithm>
 
+#include "app/data_folder.h"
 #include "engine/base/asset_error.h"
+#include "engine/base/json_reader.h"
 #include "engine/assets/assets.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
@@ -31,12 +33,6 @@ std::optional<std::string> OutcomeOf(const GameManager* gm) {
     case LevelOutcome::Lost: return "lost";
     default: return std::nullopt;
   }
-}
-
-bool InCatalogue(const std::vector<LevelData>& areas, const std::string& scene) {
-  for (const LevelData& area : areas)
-    if (std::find(area.SceneList.begin(), area.SceneList.end(), scene) != area.SceneList.end()) return true;
-  return false;
 }
 
 // A level of the catalogue is played with the player's place set to it, as reaching it would.
@@ -86,14 +82,23 @@ std::unique_ptr<InputScript> LoadInputScript(World& world, const std::string& pa
   return script;
 }
 
-void CheckLevelName(World& world, const std::string& level) {
+void CheckLevelName(const std::filesystem::path& data, const std::string& level) {
   if (level.find_first_of("/\\") != std::string::npos || level.ends_with(".json")) {
+    World world({data});
     Assets::Of(world).Resolve(level);  // a path outside the data folder is refused as such
     throw AssetError(level, "", "refused: --level takes a level name of the catalogue, not a path");
   }
-  const LevelManager& levels = LevelManager::Instance();
-  if (!InCatalogue(levels.levelDataList, level) && !InCatalogue(levels.levelDataListResort, level))
-    throw AssetError(level, "", "no level of that name in the catalogue (ScriptableObject/Level)");
+  for (const char* folder : {"ScriptableObject/Level", "ScriptableObject/ResortLevel"}) {
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(data / folder, error)) {
+      if (entry.path().extension() != ".json") continue;
+      const nlohmann::json area = ReadJsonFile(entry.path(), std::string(folder) + "/" + entry.path().filename().string());
+      const auto scenes = area.find("SceneArray");
+      if (scenes != area.end() && scenes->is_array() && std::find(scenes->begin(), scenes->end(), level) != scenes->end())
+        return;
+    }
+  }
+  throw AssetError(level, "", "no level of that name in the catalogue (ScriptableObject/Level)");
 }
 
 void EnterLevel(World& world, const std::string& level, const std::string& scene) {
@@ -102,14 +107,12 @@ void EnterLevel(World& world, const std::string& level, const std::string& scene
     ExpectScene(world, "Main");
     WaitForLevel(world);
     if (level.empty() && scene.empty()) return;
-    if (!level.empty()) CheckLevelName(world, level);
     GameManager* gm = GameManager::Instance.Get();
     if (!gm || !gm->enabled()) throw std::runtime_error("scenes/Main.json: no game manager to reach the level");
     if (!level.empty()) PlaceThePlayerAt(level);
     gm->GoLevel(level.empty() ? scene : level);
     WaitForLevel(world);
   } else {
-    if (!level.empty() && level.find_first_of("/\\") != std::string::npos) CheckLevelName(world, level);
     SceneManager::Of(world).LoadScene(scene.empty() ? level : scene);
   }
   ExpectScene(world, level.empty() ? scene : level);
@@ -121,6 +124,8 @@ SimResult RunSim(const SimRequest& r) {
   if (!options.ads) options.ads = std::make_shared<ScriptedAdBackend>();
   if (options.save.empty())
     options.save = std::filesystem::temp_directory_path() / ("ropewalk-sim-" + std::to_string(::getpid()));
+  options.data = FindDataFolder(options.data);
+  if (!r.level.empty()) CheckLevelName(options.data, r.level);
   GameSession session(options);
   World& world = session.world();
   std::unique_ptr<InputScript> script = r.input.empty() ? nullptr : LoadInputScript(world, r.input);

@@ -31,6 +31,8 @@ struct SimResult {
 
 // Throws when the level or scene fails to load, or the input script is bad: nothing else is played.
 SimResult RunSim(const SimRequest& request);
+// Throws unless `level` is a level name in the catalogue of the data folder; a path is refused.
+void CheckLevelName(const std::filesystem::path& data, const std::string& level);
 // Boots the game (scenes/Main.json when there is one) and goes to `level` (a name of the
 // catalogue) or `scene` (a name or a scene file); throws unless that scene is the one standing.
 void EnterLevel(World& world, const std::string& level, const std::string& scene);

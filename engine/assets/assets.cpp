@@ -1,6 +1,7 @@
 #include "engine/assets/assets.h"
 
 #include <algorithm>
+#include <set>
 #include <nlohmann/json.hpp>
 
 #include "engine/base/asset_error.h"
@@ -105,6 +106,19 @@ std::vector<std::string> Assets::ListFolder(std::type_index type, std::string_vi
 std::string Assets::PathOf(const void* asset) const {
   auto it = paths_.find(asset);
   return it == paths_.end() ? std::string{} : it->second;
+}
+
+std::vector<std::string> Assets::LoadedFiles() const {
+  std::set<std::string> files;
+  for (const auto& [path, json] : json_) files.insert(path);
+  for (const auto& [asset, path] : paths_) files.insert(path);
+  return {files.begin(), files.end()};
+}
+
+void Assets::Forget(std::string_view path) {
+  json_.erase(std::string(path));
+  std::erase_if(cache_, [&](const auto& entry) { return entry.first.second == path; });
+  std::erase_if(paths_, [&](const auto& entry) { return entry.second == path; });
 }
 
 GameObject& Assets::Instantiate(std::string_view templatePath, Transform* parent) {

@@ -51,6 +51,11 @@ class Assets : public WorldSystem {
   }
   // The path an asset was loaded from, or empty.
   std::string PathOf(const void* asset) const;
+  // Every file read so far (JSON and assets), as paths relative to the root.
+  std::vector<std::string> LoadedFiles() const;
+  // Drops what was read from `path`, so that the next use reads the file again; objects that
+  // hold the old asset keep it.
+  void Forget(std::string_view path);
 
   // Builds a copy of a template (a JSON object description) under `parent`.
   GameObject& Instantiate(std::string_view templatePath, Transform* parent = nullptr);

@@ -4,6 +4,8 @@
 #include <fmt/format.h>
 #include <set>
 
+#include "engine/assets/spelling.h"
+
 namespace rw {
 
 std::string JsonTypeName(const Json& j) {
@@ -90,7 +92,9 @@ void ReadFields(const Json& j, const std::function<void(FieldVisitor&)>& visit, 
     if (reader.seen().contains(it.key())) continue;
     bool skipped = false;
     for (auto s : skip) skipped |= s == it.key();
-    if (!skipped) ctx.At(it.key(), [&] { ctx.Fail("unknown field \"" + it.key() + "\""); });
+    if (skipped) continue;
+    const std::vector<std::string> known(reader.seen().begin(), reader.seen().end());
+    ctx.At(it.key(), [&] { ctx.Fail("unknown field \"" + it.key() + "\"" + DidYouMean(it.key(), known)); });
   }
 }
 

@@ -32,6 +32,7 @@ struct RefFixup {
   std::string file;
   std::string pointer;
   GameObject* scope = nullptr;  // a template's root; null for a path from a scene root
+  std::string object;           // the path of the object whose field it is, for errors
   std::function<bool(GameObject&, std::string_view component)> assign;
 };
 
@@ -41,8 +42,9 @@ struct ReadContext {
   std::string pointer;
   GameObject* scope = nullptr;
   std::vector<RefFixup>* fixups = nullptr;
+  std::string object;  // the path of the object being read, when there is one
 
-  [[noreturn]] void Fail(const std::string& what) const { throw AssetError(file, pointer, what); }
+  [[noreturn]] void Fail(const std::string& what) const { throw AssetError(file, pointer, what, object); }
   // Runs `body` with the pointer extended by `key`.
   template <class F>
   void At(const std::string& key, F&& body) {
@@ -228,6 +230,7 @@ struct Codec {
     fix.file = ctx.file;
     fix.pointer = ctx.pointer;
     fix.scope = ctx.scope;
+    fix.object = ctx.object;
     fix.assign = [&v](GameObject& go, std::string_view component) -> bool {
       if constexpr (std::is_same_v<Target, GameObject>) {
         v.Reset(&go);

@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "engine/assets/spelling.h"
 #include "engine/core/world.h"
 
 namespace rw {
@@ -24,6 +25,13 @@ glm::vec3 ReadVec3OrNumber(const Json& j, ReadContext& ctx, bool numberIsZ, floa
   return out;
 }
 
+void CheckObjectKeys(const Json& d, ReadContext& ctx) {
+  static const std::vector<std::string> known(kObjectKeys.begin(), kObjectKeys.end());
+  for (auto it = d.begin(); it != d.end(); ++it)
+    if (!kObjectKeys.contains(it.key()))
+      ctx.At(it.key(), [&] { ctx.Fail("unknown key \"" + it.key() + "\"" + DidYouMean(it.key(), known)); });
+}
+
 int DepthOf(const Transform* t) {
   int depth = 0;
   for (; t; t = t->parent()) ++depth;
@@ -35,10 +43,11 @@ int DepthOf(const Transform* t) {
 GameObject& ObjectBuilder::Build(const Json& d, Transform* parent, const std::string& file, const std::string& pointer) {
   ReadContext ctx{assets_, file, pointer, nullptr, &fixups_};
   if (!d.is_object()) ctx.Fail("expected an object description, got " + JsonTypeName(d));
+  if (auto name = d.find("name"); name != d.end() && name->is_string())
+    ctx.object = (parent ? ObjectPath(parent->gameObject()) + "/" : "") + name->get<std::string>();
   if (DepthOf(parent) >= kMaxHierarchyDepth)
     ctx.Fail("children nested deeper than " + std::to_string(kMaxHierarchyDepth) + " levels");
-  for (auto it = d.begin(); it != d.end(); ++it)
-    if (!kObjectKeys.contains(it.key())) ctx.At(it.key(), [&] { ctx.Fail("unknown key \"" + it.key() + "\""); });
+  CheckObjectKeys(d, ctx);
   GameObject* go = nullptr;
   bool fromTemplate = false;
   if (auto t = d.find("template"); t != d.end()) {
@@ -57,6 +66,7 @@ GameObject& ObjectBuilder::Build(const Json& d, Transform* parent, const std::st
     go = &assets_.world().CreateObject(d.value("name", "GameObject"), parent);
     if (!parent) built_.emplace_back(*go);
   }
+  if (fromTemplate && !d.contains("name")) ctx.object = ObjectPath(*go);
   Apply(*go, d, ctx, fromTemplate);
   return *go;
 }
@@ -84,7 +94,8 @@ void ObjectBuilder::Apply(GameObject& go, const Json& d, ReadContext& ctx, bool 
   if (auto it = d.find("tag"); it != d.end()) {
     ctx.At("tag", [&] {
       if (!it->is_string()) ctx.Fail("expected a tag name, got " + JsonExcerpt(*it));
-      if (!project.HasTag(it->get<std::string>())) ctx.Fail("unknown tag " + JsonExcerpt(*it) + " (see project.json)");
+      if (!project.HasTag(it->get<std::string>()))
+        ctx.Fail("unknown tag " + JsonExcerpt(*it) + " (see project.json)" + DidYouMean(it->get<std::string>(), project.tags));
       go.tag = it->get<std::string>();
     });
   }
@@ -95,7 +106,8 @@ void ObjectBuilder::Apply(GameObject& go, const Json& d, ReadContext& ctx, bool 
       else if (it->is_string() && project.LayerIndex(it->get<std::string>()) >= 0)
         go.layer = project.LayerIndex(it->get<std::string>());
       else
-        ctx.Fail("unknown layer " + JsonExcerpt(*it) + " (see project.json)");
+        ctx.Fail("unknown layer " + JsonExcerpt(*it) + " (see project.json)" +
+                 (it->is_string() ? DidYouMean(it->get<std::string>(), project.layers) : ""));
     });
   }
   Transform& t = go.transform();
@@ -133,7 +145,8 @@ void ObjectBuilder::ApplyComponents(GameObject& go, const Json& list, ReadContex
         }
       if (!target) {
         auto made = TypeRegistry::Create(type);
-        if (!made) ctx.At("type", [&] { ctx.Fail("unknown component type \"" + type + "\""); });
+        if (!made)
+          ctx.At("type", [&] { ctx.Fail("unknown component type \"" + type + "\"" + DidYouMean(type, TypeRegistry::Names())); });
         target = &go.Attach(std::move(made));
       }
       overridden.insert(target);
@@ -164,11 +177,9 @@ void ObjectBuilder::ApplyChildren(GameObject& go, const Json& list, ReadContext&
       Build(child, &go.transform(), ctx.file, pointer);
       continue;
     }
-    ReadContext childCtx{assets_, ctx.file, pointer, ctx.scope, &fixups_};
-    if (!existing) childCtx.At("name", [&] { childCtx.Fail("the template has no part at " + child["name"].dump()); });
-    for (auto it = child.begin(); it != child.end(); ++it)
-      if (!kObjectKeys.contains(it.key()))
-        childCtx.At(it.key(), [&] { childCtx.Fail("unknown key \"" + it.key() + "\""); });
+    ReadContext childCtx{assets_, ctx.file, pointer, ctx.scope, &fixups_, ObjectPath(go) + "/" + name};
+    if (!existing) childCtx.At("name", [&] { childCtx.Fail("the template has no part at " + JsonExcerpt(child["name"])); });
+    CheckObjectKeys(child, childCtx);
     if (!isPath) {
       Apply(existing->gameObject(), child, childCtx, true);
       continue;
@@ -195,10 +206,11 @@ void ObjectBuilder::ResolveRefs(const std::vector<GameObject*>& sceneRoots) {
         if (target) break;
       }
     }
-    if (!target) throw AssetError(fix.file, fix.pointer, "no object at \"" + fix.path + "\"");
+    if (!target) throw AssetError(fix.file, fix.pointer, "no object at \"" + fix.path + "\"", fix.object);
     if (!fix.assign(*target, fix.component))
       throw AssetError(fix.file, fix.pointer,
-                       "\"" + fix.path + "\" has no " + (fix.component.empty() ? "component of the expected type" : fix.component));
+                       "\"" + fix.path + "\" has no " + (fix.component.empty() ? "component of the expected type" : fix.component),
+                       fix.object);
   }
   fixups_.clear();
 }

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <atomic>
@@ -57,7 +58,28 @@ void SDLCALL Meter(void* udata, Uint8* stream, int len) {
   m.frames += count / std::max(1, m.channels);
 }
 
+#ifdef __linux__
+void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+// With no sound card, libasound prints its own lines to stderr while SDL probes it; SDL's error
+// already says it in one. The library is looked up at run time, as SDL itself loads it.
+void SilenceAlsa() {
+  static const bool silenced = [] {
+    void* alsa = dlopen("libasound.so.2", RTLD_LAZY | RTLD_LOCAL);
+    if (!alsa) return false;
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    using SetHandler = int (*)(Handler);
+    auto set = reinterpret_cast<SetHandler>(dlsym(alsa, "snd_lib_error_set_handler"));
+    return set && set(&IgnoreAlsaError) == 0;
+  }();
+  (void)silenced;
+}
+#else
+void SilenceAlsa() {}  // ALSA is Linux's: elsewhere (the browser) there is nothing to silence
+#endif
+
 bool OpenMixer() {
+  SilenceAlsa();
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
   if (Mix_OpenAudio(kFrequency, AUDIO_S16SYS, kChannels, kChunkFrames) != 0) {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);

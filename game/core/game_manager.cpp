@@ -353,6 +353,16 @@ void GameManager::GoLevel(const std::string& level) {
   StartLoading(level, false);
 }
 
+bool GameManager::ReloadLevel(const std::string& scene) {
+  SceneManager::Of(world()).LoadScene(scene);
+  if (!SceneManager::Of(world()).loadError().empty()) return false;
+  StopAllSound();
+  currentScene_ = scene;
+  outcome_ = LevelOutcome::None;
+  LevelLoaded();
+  return true;
+}
+
 void GameManager::OnSkip() {
   if (auto* chest = world().FindObjectOfType<Chest>()) chest->SkipAddTreasure();
   StopAllSound();

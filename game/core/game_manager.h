@@ -104,6 +104,9 @@ class GameManager : public Behaviour {
   LevelOutcome outcome() const { return outcome_; }
   // True while a level load is under way (fade, background load, activation).
   bool loading() const { return loading_; }
+  // Replaces the level at once, without a fade or an advertisement (a level file saved while it is
+  // played). Call between frames. False, with the level playing on, when the scene does not load.
+  bool ReloadLevel(const std::string& scene);
 
  private:
   Routine LoadLevel(std::string scene, bool withInterstitial);

@@ -6,6 +6,7 @@
 
 #include "engine/assets/assets.h"
 #include "engine/assets/codecs.h"
+#include "engine/base/log.h"
 #include "engine/platform/platform.h"
 #include "engine/render/sprite_atlas.h"
 #include "game/debug/debug_helper.h"
@@ -68,12 +69,23 @@ void LanguageManager::LoadTable(const std::string& LanguageKey) {
   Assets& assets = Assets::Of(world());
   if (!assets.Exists(path)) {
     DebugHelper::LogError("LoadTargetLanguage  failed!!!!!  LanguageKey = " + LanguageKey);
+    ReportTable(path, "file not found; the texts show their keys");
     return;
   }
   std::ifstream in(assets.Resolve(path), std::ios::binary);
   std::ostringstream text;
   text << in.rdbuf();
-  ReadTable(text.str());
+  if (text.str().size() > kMaxTableBytes) {
+    ReportTable(path, "larger than " + std::to_string(kMaxTableBytes) + " bytes; the texts show their keys");
+    return;
+  }
+  if (const std::string problem = ReadTable(text.str()); !problem.empty())
+    ReportTable(path, problem + "; texts without a line show their keys");
+}
+
+// One line per load on the platform log (stderr), beside the game's own debug channel.
+void LanguageManager::ReportTable(const std::string& path, const std::string& problem) {
+  Log::Error("{}: {}", path, problem);
 }
 
 void LanguageManager::LoadAtlas(const std::string& LanguageKey) {
@@ -82,11 +94,15 @@ void LanguageManager::LoadAtlas(const std::string& LanguageKey) {
   languageAtlas = assets.Exists(path + ".json") ? assets.Load<SpriteAtlas>(path) : nullptr;
 }
 
-void LanguageManager::ReadTable(std::string_view text) {
-  while (!text.empty()) {
+std::string LanguageManager::ReadTable(std::string_view text) {
+  std::string problem;
+  for (size_t number = 1; !text.empty(); ++number) {
     const size_t end = text.find('\n');
     std::string_view line = text.substr(0, end);
     text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
+    const bool blank = line.empty() || line == "\r";
+    if (problem.empty() && !blank && (line.find('|') == std::string_view::npos || line.front() == '|'))
+      problem = "line " + std::to_string(number) + ": expected key|text";
     // Each field but the last names the field after it: "a|b|c" gives a -> b and b -> c.
     for (size_t bar = line.find('|'); bar != std::string_view::npos; bar = line.find('|')) {
       const std::string_view key = line.substr(0, bar);
@@ -94,6 +110,7 @@ void LanguageManager::ReadTable(std::string_view text) {
       languageDataDic.try_emplace(std::string(key), std::string(line.substr(0, line.find('|'))));
     }
   }
+  return problem;
 }
 
 std::optional<std::string> LanguageManager::GetLangeageByKey(std::string_view key) const {

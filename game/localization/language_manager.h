@@ -46,11 +46,14 @@ class LanguageManager : public MonoSingleton<LanguageManager> {
   // Null when the atlas has no picture of that name.
   std::shared_ptr<Sprite> GetSpriteByKey(std::string_view key) const;
 
-  // Adds the entries of one language file, first definition winning.
-  static void ReadTable(std::string_view text);
+  // Adds the entries of one language file, first definition winning; returns the place of the
+  // first malformed line, or empty.
+  static std::string ReadTable(std::string_view text);
 
  private:
   void LoadTable(const std::string& LanguageKey);
+  static void ReportTable(const std::string& path, const std::string& problem);
+  static constexpr size_t kMaxTableBytes = 4 << 20;
   void LoadAtlas(const std::string& LanguageKey);
 
   static inline std::string override_;

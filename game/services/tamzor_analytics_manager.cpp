@@ -14,6 +14,14 @@ TamzorAnalyticsManager& TamzorAnalyticsManager::Instance() {
 
 void TamzorAnalyticsManager::SetLogFolder(const std::filesystem::path& saveFolder) {
   logFile_ = saveFolder.empty() ? std::filesystem::path() : saveFolder / "analytics.jsonl";
+  tailChecked_ = false;
+}
+
+bool TamzorAnalyticsManager::EndsTorn(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary | std::ios::ate);
+  if (!in || in.tellg() <= 0) return false;
+  in.seekg(-1, std::ios::end);
+  return in.get() != '\n';
 }
 
 void TamzorAnalyticsManager::Init(const std::string& appToken) {
@@ -42,11 +50,15 @@ void TamzorAnalyticsManager::Append(const Record& r) {
     line["token"] = r.action;
   else
     line["note"] = r.value;
+  const bool torn = !tailChecked_ && EndsTorn(logFile_);
+  tailChecked_ = true;
   std::ofstream out(logFile_, std::ios::app);
   if (!out) {
     Log::Warning("analytics: cannot write {}", logFile_.string());
     return;
   }
+  // A run killed mid-line left half a record: it keeps its own line, the new one starts clean.
+  if (torn) out << '\n';
   out << line.dump() << '\n';
 }
 

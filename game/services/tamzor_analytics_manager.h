@@ -30,8 +30,10 @@ class TamzorAnalyticsManager {
 
  private:
   void Append(const Record& record);
+  static bool EndsTorn(const std::filesystem::path& file);  // the last line has no newline
 
   std::filesystem::path logFile_;
+  bool tailChecked_ = false;  // the file's end was looked at since the folder was set
   std::vector<Record> records_;
   bool attributionStarted_ = false;
 };

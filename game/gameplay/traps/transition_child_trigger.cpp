@@ -39,7 +39,8 @@ std::vector<glm::vec3> TransitionChildTrigger::SpiralPath() const {
 
 void TransitionChildTrigger::OnTriggerEnter2D(Collider2D& other) {
   auto* carried = other.GetComponent<Transporter>();
-  if (!carried || carried->transported) return;
+  if (!carried || carried->transported || carried->inTransit) return;
+  carried->inTransit = true;
   carried->SetTrigger(true);
   Ref<Rigidbody2D> body = other.attachedRigidbody();
   if (body) {
@@ -62,7 +63,8 @@ void TransitionChildTrigger::OnTriggerEnter2D(Collider2D& other) {
           t->SetPosition(at);
           if (body) body->SetPosition(glm::vec2(at));
         })
-        .OnComplete([body] {
+        .OnComplete([who, body] {
+          if (who) who->inTransit = false;
           if (body) body->SetIsKinematic(false);
         });
   });
@@ -70,7 +72,9 @@ void TransitionChildTrigger::OnTriggerEnter2D(Collider2D& other) {
 
 void TransitionChildTrigger::OnTriggerExit2D(Collider2D& other) {
   auto* carried = other.GetComponent<Transporter>();
-  if (!carried) return;
+  // Becoming a trigger, being made kinematic and moved ends the body's contacts: none of that is
+  // leaving, and the body stays a trigger until it has grown back in the partner.
+  if (!carried || carried->inTransit) return;
   carried->transported = false;
   carried->SetTrigger(false);
 }

@@ -11,6 +11,7 @@ class Collider2D;
 class Transporter : public Behaviour {
  public:
   bool transported = false;
+  bool inTransit = false;  // from being swallowed until grown back at the partner
   Ref<Collider2D> collider2D;
 
   void Fields(FieldVisitor& v) override;

@@ -95,15 +95,28 @@ std::string DeepChildren(int depth) {
 struct BadCase {
   const char* what;
   std::string scene;
-  const char* expected;  // a part of the one error line
+  const char* expected;     // a part of the one error line
+  const char* absent = "";  // a part it must not have
 };
 
 TEST_F(AssetsTest, BadScenesNameFileAndPlace) {
   const BadCase cases[] = {
       {"unknown type", R"({"objects": [{"name": "a", "components": [{"type": "Nope"}]}]})",
-       "/objects/0/components/0/type: unknown component type \"Nope\""},
+       "object \"a\" (/objects/0/components/0/type): unknown component type \"Nope\"", "did you mean"},
+      {"misspelt type", R"({"objects": [{"components": [{"type": "Mvoer"}]}]})",
+       "unknown component type \"Mvoer\"; did you mean \"Mover\"?"},
+      {"misspelt field", R"({"objects": [{"components": [{"type": "Mover", "runSped": 2}]}]})",
+       "/objects/0/components/0/runSped: unknown field \"runSped\"; did you mean \"runSpeed\"?"},
+      {"misspelt object key", R"({"objects": [{"positon": [1, 2]}]})",
+       "/objects/0/positon: unknown key \"positon\"; did you mean \"position\"?"},
+      {"a bad field names its object by path",
+       R"({"objects": [{"name": "Ground", "children": [{"name": "Grass", "scale": "big"}]}]})",
+       "object \"Ground/Grass\" (/objects/0/children/0/scale): expected [x, y] or [x, y, z], got \"big\""},
+      {"a missing reference names its object",
+       R"({"objects": [{"name": "Hero", "components": [{"type": "Mover", "buddy": {"ref": "Ghost"}}]}]})",
+       "object \"Hero\" (/objects/0/components/0/buddy): no object at \"Ghost\""},
       {"unknown field", R"({"objects": [{"components": [{"type": "Mover", "speed": 2}]}]})",
-       "/objects/0/components/0/speed: unknown field \"speed\""},
+       "/objects/0/components/0/speed: unknown field \"speed\"", "did you mean"},
       {"wrong value type", R"({"objects": [{"components": [{"type": "Mover", "runSpeed": "fast"}]}]})",
        "/objects/0/components/0/runSpeed: expected a number, got a text"},
       {"missing reference", R"({"objects": [{"components": [{"type": "Mover", "buddy": {"ref": "Ghost"}}]}]})",
@@ -132,6 +145,9 @@ TEST_F(AssetsTest, BadScenesNameFileAndPlace) {
     ASSERT_EQ(log.size(), 1u) << c.what;
     EXPECT_NE(log[0].find("rw_assets_test_scene_BadScenesNameFileAndPlace.json"), std::string::npos) << c.what << ": " << log[0];
     EXPECT_NE(log[0].find(c.expected), std::string::npos) << c.what << ": " << log[0];
+    if (*c.absent) {
+      EXPECT_EQ(log[0].find(c.absent), std::string::npos) << c.what << ": " << log[0];
+    }
     EXPECT_TRUE(world.roots().empty()) << c.what << ": a failed load leaves nothing half-built";
     EXPECT_LT(log[0].size(), 300u) << c.what << ": an error line quotes only an excerpt";
   }
@@ -168,7 +184,7 @@ TEST(Assets, TemplatesInstantiateWithOverridesAndLoadAllSortsByName) {
   std::ofstream(path) << R"({ "objects": [ { "template": "templates/walker", "children": [ { "name": "Model/Nose" } ] } ] })";
   SceneManager::Of(world).LoadScene(path.string());
   ASSERT_EQ(log.lines.size(), 1u);
-  EXPECT_NE(log.lines[0].find("/objects/0/children/0/name: the template has no part at \"Model/Nose\""), std::string::npos)
+  EXPECT_NE(log.lines[0].find("object \"Walker/Model/Nose\" (/objects/0/children/0/name): the template has no part at \"Model/Nose\""), std::string::npos)
       << log.lines[0];
 
   const auto things = Assets::Of(world).LoadAll<Thing>("things");

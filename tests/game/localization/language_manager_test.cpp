@@ -66,14 +66,16 @@ TEST_F(LanguageManagerTest, LanguageFilesReadAsWritten) {
     const char* file;  // null: no file
     Table table;
     bool errorLine;
+    const char* reported = nullptr;  // the one platform log line, naming the file
   } cases[] = {
       {"two fields", "txtStage|Stage\n", {{"txtStage", "Stage"}}, false},
       {"three fields", "a|b|c\n", {{"a", "b"}, {"b", "c"}}, false},
       {"duplicate key", "k|A\nk|B\n", {{"k", "A"}}, false},
       {"carriage returns", "k|A\r\nm|B\r\n", {{"k", "A\r"}, {"m", "B\r"}}, false},
-      {"spaces kept, barless line skipped", " k | A \nno bar here\nlast|x", {{" k ", " A "}, {"last", "x"}}, false},
+      {"spaces kept, barless line skipped", " k | A \nno bar here\nlast|x", {{" k ", " A "}, {"last", "x"}}, false,
+       "Language/English.txt: line 2: expected key|text; texts without a line show their keys"},
       {"empty file", "", {}, false},
-      {"missing file", nullptr, {}, true},
+      {"missing file", nullptr, {}, true, "Language/English.txt: file not found; the texts show their keys"},
   };
   LanguageManager::SetOverride("en");
   for (const Case& c : cases) {
@@ -87,7 +89,10 @@ TEST_F(LanguageManagerTest, LanguageFilesReadAsWritten) {
     const bool sawError = !debug.lines.empty() && debug.lines[0] == std::pair{DebugHelper::Level::Error, missing};
     EXPECT_EQ(sawError, c.errorLine) << c.name;
     EXPECT_EQ(debug.lines.size(), c.errorLine ? 1u : 0u) << c.name;
-    EXPECT_TRUE(log.lines.empty()) << c.name << ": the debug log never reaches the platform log";
+    if (c.reported)
+      EXPECT_EQ(log.lines, std::vector<std::string>{c.reported}) << c.name;
+    else
+      EXPECT_TRUE(log.lines.empty()) << c.name << ": the debug log never reaches the platform log";
     EXPECT_EQ(&LanguageManager::_instance(world), &manager) << c.name;
     fs::remove_all(folder_);
   }

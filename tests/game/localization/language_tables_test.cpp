@@ -84,7 +84,7 @@ std::map<std::string, std::string, std::less<>> TableOf(const char* language) {
   const std::string text = ReadFile(kData / "Language" / (std::string(language) + ".txt"));
   EXPECT_FALSE(text.empty()) << language;
   EXPECT_EQ(text.find('\r'), std::string::npos) << language << ": texts would end in a carriage return";
-  LanguageManager::ReadTable(text);
+  EXPECT_EQ(LanguageManager::ReadTable(text), "") << language << ": every line is key|text";
   return LanguageManager::languageDataDic;
 }
 

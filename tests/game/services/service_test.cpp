@@ -37,6 +37,23 @@ TEST(Service, DesignEventsAndTokensAreAppendedAsJsonLines) {
   analytics.SetLogFolder({});
 }
 
+TEST(Service, ATornLastLineIsNotGluedToTheNextRecord) {
+  test::TempPrefs prefs;
+  std::ofstream(prefs.folder() / "analytics.jsonl") << R"({"kind": "design", "cat)";
+  auto& analytics = TamzorAnalyticsManager::Instance();
+  analytics.SetLogFolder(prefs.folder());
+  analytics.Init("");
+  analytics.Init("");
+  std::ifstream in(prefs.folder() / "analytics.jsonl");
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  ASSERT_EQ(lines.size(), 3u);
+  EXPECT_EQ(lines[0], R"({"kind": "design", "cat)");
+  EXPECT_EQ(nlohmann::json::parse(lines[1])["kind"], "start");
+  EXPECT_EQ(nlohmann::json::parse(lines[2])["kind"], "start") << "a whole last line adds no blank one";
+  analytics.SetLogFolder({});
+}
+
 TEST(Service, RemoteParametersFallBackToTheirDefaults) {
   const auto file = std::filesystem::temp_directory_path() / "rw_remote_params.json";
   const std::pair<const char*, const char*> cases[] = {

@@ -112,7 +112,13 @@ TEST(PortalTest, CarriesToThePartnerWhichDoesNotSwallowItAgainUntilItLeaves) {
   auto& carried = ball.AddComponent<Transporter>();
   body.SetVelocity({4, 0});
 
-  RunFor(world, 1.5f);  // swallowing: shrinking in the spiral
+  auto& ballCollider = *ball.GetComponent<CircleCollider2D>();
+  bool solidDuringTheSwallow = false;
+  for (double t = 0; t < 1.5; t += 1.0 / 60) {  // swallowing: shrinking in the spiral
+    world.Frame(1.0 / 60);
+    solidDuringTheSwallow |= body.isKinematic() && !ballCollider.isTrigger();
+  }
+  EXPECT_FALSE(solidDuringTheSwallow) << "the swallowed body stays a trigger, pushing nothing on the spiral";
   EXPECT_TRUE(body.isKinematic());
   EXPECT_LT(ball.transform().localScale().x, 1);
   RunFor(world, 2);
