@@ -70,6 +70,18 @@ async function locate(page, action) {
 
 const gameTime = (page) => page.evaluate(() => Module._rw_game_time());
 
+// A new player first sees the opening: its Go button leads to the level with the Play button.
+async function reachTheLevel(page) {
+  const until = Date.now() + 60000;
+  while (Date.now() < until) {
+    if (await page.evaluate(() => Module._rw_level_loading()) === 0 && await locate(page, { click: 'PlayBtn' })) return;
+    const go = await locate(page, { click: 'GoBtn' });
+    if (go) await page.touchscreen.tap(go.x, go.y);
+    await new Promise((r) => setTimeout(r, 250));
+  }
+  throw new Error('never reached the level\'s Play button');
+}
+
 async function playScript(page) {
   const start = await gameTime(page);
   let last = null;
@@ -109,6 +121,7 @@ async function main() {
   try {
     let { browser, page } = await open(profile, url);
     const loaded = await page.evaluate(() => performance.getEntriesByType('navigation')[0].duration);
+    await reachTheLevel(page);
     const cost = await page.evaluate(() => new Promise((resolve) => {
       const [ms, n] = [Module._rw_frame_cost_ms(), Module._rw_frames()];
       setTimeout(() => resolve({ ms: (Module._rw_frame_cost_ms() - ms) / (Module._rw_frames() - n),
