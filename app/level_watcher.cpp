@@ -24,6 +24,7 @@ std::filesystem::file_time_type TimeOf(const std::filesystem::path& file) {
 
 LevelWatcher::LevelWatcher(World& world, std::filesystem::path scene) : world_(world), scene_(std::move(scene)) {
   watched_[scene_] = {"", TimeOf(scene_)};
+  LookForSaves();  // the times of everything the level has read so far
 }
 
 LevelWatcher::~LevelWatcher() {

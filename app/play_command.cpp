@@ -39,6 +39,15 @@ void Enter(World& world, const PlayOptions& o) {
   if (!SceneManager::Of(world).loadError().empty()) throw std::runtime_error(SceneManager::Of(world).loadError());
 }
 
+// The game's window: its place is kept in the save folder, its icon comes from the data.
+WindowOptions DesktopWindow(const SessionOptions& session) {
+  WindowOptions w;
+  // Only the path: a machine without a display must not get a save folder from asking.
+  w.stateFile = Platform::UserDataPath(session.save) / WindowState::kFileName;
+  w.icon = session.data / "art/icon.svg";
+  return w;
+}
+
 using Clock = std::chrono::steady_clock;
 
 void RunWindow(World& world, Window& window, LevelWatcher* watcher) {
@@ -66,7 +75,7 @@ int Play(PlayOptions o) {
   std::unique_ptr<Window> window;
   if (!o.headless) {
     try {
-      window = std::make_unique<Window>();
+      window = std::make_unique<Window>(DesktopWindow(o.session));
     } catch (const std::exception& e) {
       std::cout << "No display available (" << e.what() << "): playing the levels headless instead." << std::endl;
       return RunHeadlessDemo(o.session.data) == 0 ? 0 : 1;

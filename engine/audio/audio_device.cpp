@@ -29,6 +29,7 @@ struct Mixer {
   Uint16 format = AUDIO_S16SYS;
   float master = 1;
   std::vector<uint64_t> tokens;  // per channel, the token of the sound it was last given
+  std::vector<int> heldByPauseAll;
   uint64_t nextToken = 0;
   std::atomic<uint32_t> peakBits{0};  // float bits; written on the audio thread
   std::atomic<uint64_t> frames{0};
@@ -155,6 +156,22 @@ void AudioDevice::Pause(const AudioVoice& voice) {
 
 void AudioDevice::Resume(const AudioVoice& voice) {
   if (Owns(voice)) Mix_Resume(voice.channel);
+}
+
+void AudioDevice::PauseAll() {
+  Mixer& m = State();
+  if (!m.open || !m.heldByPauseAll.empty()) return;
+  for (int channel = 0; channel < static_cast<int>(m.tokens.size()); ++channel) {
+    if (!Mix_Playing(channel) || Mix_Paused(channel)) continue;
+    Mix_Pause(channel);
+    m.heldByPauseAll.push_back(channel);
+  }
+}
+
+void AudioDevice::ResumeAll() {
+  Mixer& m = State();
+  for (int channel : m.heldByPauseAll) Mix_Resume(channel);
+  m.heldByPauseAll.clear();
 }
 
 void AudioDevice::SetVolume(const AudioVoice& voice, float volume) {

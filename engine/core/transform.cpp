@@ -43,6 +43,11 @@ void Transform::SetLocalRotation(const glm::quat& q) {
   localRotation_ = glm::normalize(q);
   MarkDirty();
 }
+void Transform::SetLocalPositionAndRotation(const glm::vec3& p, const glm::quat& unitRotation) {
+  localPosition_ = p;
+  localRotation_ = unitRotation;
+  MarkDirty();
+}
 void Transform::SetLocalScale(const glm::vec3& s) {
   localScale_ = s;
   MarkDirty();
@@ -148,6 +153,7 @@ bool Transform::IsChildOf(const Transform& ancestor) const {
 }
 
 void Transform::MarkDirty() {
+  ++changes_;
   // A clean matrix is only ever computed after its parent's, so a dirty transform's subtree is
   // already dirty.
   if (dirty_) return;

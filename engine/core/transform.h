@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <glm/gtc/quaternion.hpp>
 #include <glm/mat4x4.hpp>
 #include <glm/vec2.hpp>
@@ -26,6 +27,11 @@ class Transform final : public Component {
   void SetLocalRotation(const glm::quat& q);
   void SetLocalEulerAngles(const glm::vec3& degrees) { SetLocalRotation(EulerToQuat(degrees)); }
   void SetLocalScale(const glm::vec3& s);
+  // Both at once; `unitRotation` must already be normalised (a pose copied from physics).
+  void SetLocalPositionAndRotation(const glm::vec3& p, const glm::quat& unitRotation);
+  // Goes up by at least one on every change of this transform's locals or parent; with the
+  // counts of its ancestors it tells whether a world pose may have moved, without comparing poses.
+  uint64_t changes() const { return changes_; }
 
   glm::vec3 position() const;
   glm::quat rotation() const;
@@ -74,6 +80,7 @@ class Transform final : public Component {
   std::vector<Transform*> children_;
   mutable glm::mat4 world_{1};
   mutable bool dirty_ = true;
+  uint64_t changes_ = 0;
 };
 
 }  // namespace rw

@@ -33,9 +33,11 @@ struct Vertex {
   glm::vec2 position{0};  // pixels
   Color color;            // multiplies the texel (or is the colour, without a texture)
   glm::vec2 uv{0};        // 0..1 across the texture
+  friend bool operator==(const Vertex&, const Vertex&) = default;
 };
 
-enum class BlendMode { Alpha, Additive };
+// Opaque replaces what is below (a picture known to cover its rectangle).
+enum class BlendMode { Alpha, Additive, Opaque };
 
 class RenderDevice {
  public:
@@ -62,6 +64,13 @@ class RenderDevice {
   // Shows the frame (the window presents; the offscreen target keeps it for SavePng).
   virtual void EndFrame() = 0;
 
+  // A texture of the drawable's size that drawing can go into; null when the device has none.
+  virtual TextureId CreateTargetTexture(glm::ivec2 size) = 0;
+  // Draws go into `target` (cleared to `clear`, clips reset) until EndTarget, then to the
+  // frame again with its clips as they were.
+  virtual void BeginTarget(TextureId target, Color clear) = 0;
+  virtual void EndTarget() = 0;
+
   // Writes the last finished frame as PNG; false (and a logged error) on failure.
   virtual bool SavePng(const std::filesystem::path& file) = 0;
   // The last finished frame's RGBA8 pixels (for tests and screenshots).
@@ -70,7 +79,7 @@ class RenderDevice {
   // Helpers over DrawTriangles.
   void FillRect(const RectF& rect, Color color);
   void DrawTexture(TextureId texture, const RectF& rect, Color tint = Color::White(),
-                   const RectF& uv = {0, 0, 1, 1});
+                   const RectF& uv = {0, 0, 1, 1}, BlendMode blend = BlendMode::Alpha);
 };
 
 }  // namespace rw

@@ -5,6 +5,7 @@
 
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
+#include "engine/render/draw_recorder.h"
 #include "engine/render/internal/draw_context.h"
 #include "engine/render/renderer.h"
 #include "engine/render/sprite.h"
@@ -14,7 +15,9 @@ namespace rw {
 namespace {
 
 constexpr int kMaxTextureSide = 4096;
-constexpr int kUnusedFrames = 120;  // a cached raster unused this long is released
+// A cached raster unused this long is released; long enough to outlast a level change, so the
+// next level finds the pictures it shares with the last one.
+constexpr int kUnusedFrames = 600;
 
 // Rasters come in steps of a power of two of the natural size, so a sprite that grows or
 // shrinks a little keeps its texture; the step is log2 of the scale, rounded up.
@@ -39,6 +42,7 @@ void RenderSystem::Attach(RenderDevice* device) {
 }
 
 void RenderSystem::ReleaseTextures() {
+  staticLayer_.Release(device_);
   for (auto& [key, cached] : textures_) device_->DestroyTexture(cached.texture);
   textures_.clear();
   if (softDot_) device_->DestroyTexture(softDot_);
@@ -65,7 +69,7 @@ void RenderSystem::Render(World&) {
   if (camera) camera->SetPixelSize(device_->size());
   device_->BeginFrame(camera ? camera->backgroundColor : Color::Black());
   drawnLastFrame_ = 0;
-  if (camera) DrawWorld(*camera);
+  if (camera) DrawWorld(*camera, &staticLayer_);
   const auto overlays = overlays_;  // a drawer may add or remove overlays
   for (const Overlay& o : overlays) o.draw(*this);
   device_->EndFrame();
@@ -76,15 +80,29 @@ void RenderSystem::Render(World&) {
   });
 }
 
-void RenderSystem::DrawWorld(Camera& camera) {
-  DrawContext context(*this, *device_, camera);
+void RenderSystem::DrawWorld(Camera& camera) { DrawWorld(camera, nullptr); }
+
+void RenderSystem::DrawWorld(Camera& camera, StaticLayer* layer) {
+  // Recorded first, so that what did not change since the last frame is not drawn again.
+  DrawRecorder recorder(*device_);
+  DrawContext context(*this, recorder, camera);
+  std::vector<StaticLayer::Item> drawn;
+  auto record = [&](const void* drawer, auto&& draw) {
+    const size_t begin = recorder.commands().size();
+    draw();
+    if (recorder.commands().size() > begin) drawn.push_back({drawer, begin, recorder.commands().size()});
+  };
   if (camera.clearFlags == CameraClearFlags::Skybox && camera.backgroundSprite) {
     // The sky covers the view, keeping its shape.
     const glm::vec2 screen(device_->size());
     const glm::vec2 natural = camera.backgroundSprite->naturalSize();
     const float scale = std::max(screen.x / natural.x, screen.y / natural.y);
     const glm::vec2 size = natural * scale;
-    DrawSprite(*camera.backgroundSprite, {(screen.x - size.x) / 2, (screen.y - size.y) / 2, size.x, size.y});
+    const RectF rect{(screen.x - size.x) / 2, (screen.y - size.y) / 2, size.x, size.y};
+    record(&camera, [&] {
+      RectF uv;
+      if (TextureId t = SpriteTexture(*camera.backgroundSprite, {rect.w, rect.h}, &uv)) recorder.DrawTexture(t, rect, Color::White(), uv);
+    });
   }
   struct Item {
     Renderer* renderer;
@@ -100,8 +118,12 @@ void RenderSystem::DrawWorld(Camera& camera) {
   std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
     return a.layer != b.layer ? a.layer < b.layer : a.order < b.order;
   });
-  for (const Item& item : items) item.renderer->Draw(context);
+  for (const Item& item : items) record(item.renderer, [&] { item.renderer->Draw(context); });
   drawnLastFrame_ += static_cast<int>(items.size());
+  if (layer)
+    layer->Draw(*device_, recorder, drawn, camera.backgroundColor);
+  else
+    recorder.Replay(*device_, 0, recorder.commands().size());
 }
 
 TextureId RenderSystem::SpriteTexture(const Sprite& sprite, glm::vec2 pixelSize, RectF* uv) {

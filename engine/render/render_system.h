@@ -7,6 +7,7 @@
 
 #include "engine/core/world_phases.h"
 #include "engine/render/render_device.h"
+#include "engine/render/static_layer.h"
 
 namespace rw {
 
@@ -55,10 +56,14 @@ class RenderSystem final : public WorldSystem, public RenderPhase {
   Camera* mainCamera() const;
   // Drawers drawn in the last frame.
   int drawnLastFrame() const { return drawnLastFrame_; }
+  // Of the main camera's, the ones at the back that came from the cached picture of the unchanged world.
+  int cachedLastFrame() const { return static_cast<int>(staticLayer_.cachedItems()); }
   // The world's drawers as `camera` sees them, onto the device (a camera view calls it mid-frame).
   void DrawWorld(Camera& camera);
 
  private:
+  // With `layer`, the unchanged back of the picture comes from (and goes to) its texture.
+  void DrawWorld(Camera& camera, StaticLayer* layer);
   void ReleaseTextures();
 
   struct Overlay {
@@ -78,6 +83,7 @@ class RenderSystem final : public WorldSystem, public RenderPhase {
   int nextOverlayId_ = 1;
   std::map<std::pair<const SpriteImage*, int>, CachedTexture> textures_;
   TextureId softDot_;
+  StaticLayer staticLayer_;
   int frame_ = 0;
   int drawnLastFrame_ = 0;
 };

@@ -3,12 +3,14 @@
 #include <filesystem>
 #include <glm/vec2.hpp>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace rw {
 
 // The picture behind one or more sprites: an SVG kept as text and rasterised at whatever size
-// the screen needs, or a PNG decoded once.
+// the screen needs (only when drawn; its size comes from the document), or a PNG decoded once,
+// when first drawn (its size comes from its header).
 class SpriteImage {
  public:
   // Throws std::runtime_error naming the file when it cannot be read or decoded.
@@ -24,7 +26,9 @@ class SpriteImage {
 
  private:
   std::vector<uint8_t> svg_;
-  std::vector<uint8_t> pixels_;
+  std::string file_;  // for errors found when rasterising
+  mutable std::vector<uint8_t> encoded_;  // a bitmap not decoded yet
+  mutable std::vector<uint8_t> pixels_;
   glm::ivec2 naturalSize_{0};
 };
 

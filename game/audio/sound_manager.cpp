@@ -30,6 +30,9 @@ void SoundManager::Fields(FieldVisitor& v) {
   v("knifeDropSound", knifeDropSound);
   v("btnSound", btnSound);
   v("unlockSound", unlockSound);
+  v("fireSound", fireSound);
+  v("splashSound", splashSound);
+  v("jetSound", jetSound);
 }
 
 void SoundManager::Awake() {
@@ -78,5 +81,8 @@ void SoundManager::PlayKnifeDrop() { PlaySound(knifeDropSound, false); }
 void SoundManager::PlayExplosion() { PlaySound(explosionSound, false); }
 void SoundManager::PlayerBtnSound() { PlaySound(btnSound, false); }
 void SoundManager::PlayUnlock() { PlaySound(unlockSound, false); }
+void SoundManager::PlayFire() { PlaySound(fireSound, false); }
+void SoundManager::PlaySplash() { PlaySound(splashSound, false); }
+Ref<GameObject> SoundManager::PlayJet() { return PlaySound(jetSound, true); }
 
 }  // namespace rw

@@ -27,6 +27,9 @@ class SoundManager : public MonoSingleton<SoundManager> {
   std::shared_ptr<AudioClip> knifeDropSound;
   std::shared_ptr<AudioClip> btnSound;
   std::shared_ptr<AudioClip> unlockSound;
+  std::shared_ptr<AudioClip> fireSound;
+  std::shared_ptr<AudioClip> splashSound;
+  std::shared_ptr<AudioClip> jetSound;
 
   SoundManager();
   void Fields(FieldVisitor& v) override;
@@ -53,6 +56,11 @@ class SoundManager : public MonoSingleton<SoundManager> {
   void PlayExplosion();
   void PlayerBtnSound();
   void PlayUnlock();
+  // A fire flaring up on oil.
+  void PlayFire();
+  void PlaySplash();
+  // The running water of a hydrant or tap, until StopSound.
+  Ref<GameObject> PlayJet();
 
  private:
   ObjectPool& Pool();

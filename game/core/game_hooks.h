@@ -25,10 +25,4 @@ struct IUnlockOffer {
   virtual void Open(std::function<void()> closeCallback) = 0;
 };
 
-// The level's fire sources (FireManager).
-struct IFireWatch {
-  virtual ~IFireWatch() = default;
-  virtual bool CheckAllFireFinished() = 0;
-};
-
 }  // namespace rw

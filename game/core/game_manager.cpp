@@ -18,6 +18,7 @@
 #include "game/core/level_manager.h"
 #include "game/core/res_manager.h"
 #include "game/gameplay/pickups/chest.h"
+#include "game/gameplay/water_fire/fire_manager.h"
 #include "game/localization/language_manager.h"
 #include "game/meta/collection_manager.h"
 #include "game/meta/skin_manager.h"
@@ -300,8 +301,8 @@ void GameManager::StageEvent(const std::string& action) {
 }
 
 void GameManager::OnOutFire() {
-  auto* watch = world().FindObjectOfType<IFireWatch>();
-  if (!watch || watch->CheckAllFireFinished()) Invoke("Win", 0.5f);
+  FireManager* fires = FireManager::Instance.Get();
+  if (!fires || fires->CheckAllFireFinished()) Invoke("Win", 0.5f);
 }
 
 void GameManager::OnStartMove() {

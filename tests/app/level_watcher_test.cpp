@@ -9,6 +9,7 @@
 #include "app/sim.h"
 #include "engine/core/world.h"
 #include "engine/scene/scene_manager.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/ui/text.h"
 #include "game/core/game_manager.h"
 #include "game/services/scripted_ad_backend.h"
@@ -33,12 +34,15 @@ class LevelWatcherTest : public testing::Test {
   LevelWatcherTest()
       : folder(fs::temp_directory_path() / ("rw-watch-" + std::to_string(::getpid()) + "-" +
                                             testing::UnitTest::GetInstance()->current_test_info()->name())),
+        data(folder / "data"),
         level(folder / "mylevel.json") {
+    // A copy, so that the test may save templates and pictures too.
     fs::create_directories(folder);
-    text = ReadText(fs::path(RW_DATA_DIR) / "scenes/level3.json");
-    Save(text);
+    fs::copy(RW_DATA_DIR, data, fs::copy_options::recursive);
+    text = ReadText(data / "scenes/level3.json");
+    Save(level, text);
     SessionOptions options;
-    options.data = RW_DATA_DIR;
+    options.data = data;
     options.save = folder / "save";
     options.captureLog = true;
     options.ads = std::make_shared<ScriptedAdBackend>();
@@ -60,17 +64,17 @@ class LevelWatcherTest : public testing::Test {
       watcher->Poll(now);
     }
   }
-  void Save(const std::string& contents) {
-    std::ofstream(level) << contents;
+  void Save(const fs::path& file, const std::string& contents) {
+    std::ofstream(file) << contents;
     // File times may be coarse; make each save visibly newer.
-    fs::last_write_time(level, fs::last_write_time(level) + std::chrono::seconds(++saves));
+    fs::last_write_time(file, fs::last_write_time(file) + std::chrono::seconds(++saves));
   }
   float DoorX() {
     GameObject* door = session->world().Find("Door");
     return door ? door->transform().position().x : -99;
   }
 
-  fs::path folder, level;
+  fs::path folder, data, level;
   std::string text;
   std::unique_ptr<GameSession> session;
   std::unique_ptr<LevelWatcher> watcher;
@@ -85,7 +89,7 @@ TEST_F(LevelWatcherTest, ASaveIsPlayedWithinASecondAndABrokenOneKeepsTheLastGood
   ASSERT_NE(at, std::string::npos);
   std::string edited = text;
   edited.replace(at, moved.size() - 2, moved);
-  Save(edited);
+  Save(level, edited);
   Run(1);
   EXPECT_FLOAT_EQ(DoorX(), 2.5) << "the save is playing within a second";
   EXPECT_EQ(watcher->reloads(), 1);
@@ -95,7 +99,7 @@ TEST_F(LevelWatcherTest, ASaveIsPlayedWithinASecondAndABrokenOneKeepsTheLastGood
 
   std::string broken = edited;
   broken.replace(broken.find("\"position\": [2.5, 0.7]"), 22, "\"positon\": [2, 0.7]");
-  Save(broken);
+  Save(level, broken);
   Run(1);
   EXPECT_FLOAT_EQ(DoorX(), 2.5) << "the last good level plays on";
   EXPECT_NE(watcher->error().find("unknown key \"positon\"; did you mean \"position\"?"), std::string::npos)
@@ -110,10 +114,32 @@ TEST_F(LevelWatcherTest, ASaveIsPlayedWithinASecondAndABrokenOneKeepsTheLastGood
   for (const auto& line : session->logLines()) logged |= line.find("positon") != std::string::npos;
   EXPECT_TRUE(logged) << "and in the terminal";
 
-  Save(edited);
+  Save(level, edited);
   Run(1);
   EXPECT_TRUE(watcher->error().empty());
   EXPECT_FALSE(banner->activeSelf()) << "a good save clears the error";
+}
+
+TEST_F(LevelWatcherTest, ASavedTemplateOrPictureIsPlayedToo) {
+  auto frameSprite = [&] {
+    return session->world().Find("Door")->transform().Find("Frame")->gameObject().GetComponent<SpriteRenderer>()->sprite;
+  };
+  const auto before = frameSprite();
+  const fs::path door = data / "templates/pickups/Door.json";
+  std::string doorText = ReadText(door);
+  const std::string frame = "\"name\": \"Frame\",\n      \"position\": [0, 1.2]";
+  ASSERT_NE(doorText.find(frame), std::string::npos);
+  doorText.replace(doorText.find(frame), frame.size(), "\"name\": \"Frame\",\n      \"position\": [0, 1.5]");
+  Save(door, doorText);
+  Run(1);
+  EXPECT_FLOAT_EQ(session->world().Find("Door")->transform().Find("Frame")->localPosition().y, 1.5);
+
+  const fs::path picture = data / "art/pickups/door_frame.svg";
+  Save(picture, ReadText(picture));
+  Run(1);
+  EXPECT_EQ(watcher->reloads(), 2);
+  ASSERT_NE(frameSprite(), nullptr);
+  EXPECT_NE(frameSprite(), before) << "the picture is read again";
 }
 
 }  // namespace

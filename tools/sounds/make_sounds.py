@@ -14,7 +14,8 @@ import wave
 RATE = 22050
 PEAK = 0.89  # -1 dBFS at most
 LOUDNESS = 0.18  # RMS every effect is brought to, unless that would clip
-QUIETER = {"moving_floor": 0.09, "hero_footstep": 0.12, "button": 0.14, "creature_step": 0.08, "heavy_step": 0.12}  # frequent or background sounds
+QUIETER = {"moving_floor": 0.09, "jet": 0.08, "stone_roll": 0.09, "hero_footstep": 0.12, "button": 0.14, "creature_step": 0.08,
+           "heavy_step": 0.12}  # frequent or background sounds
 
 
 def silence(seconds):
@@ -259,6 +260,61 @@ def hero_attack(rng):
     return mix(whoosh, at(0.18, smack))
 
 
+def fire(rng):
+    # a flare-up: a rushing roar that swells and dies, with a few crackles on top
+    n = int(0.9 * RATE)
+    roar = lowpass2(noise(0.9, rng), lambda i: 300 + 1500 * math.sin(math.pi * i / n))
+    roar = shaped(roar, [math.sin(math.pi * min(1.0, i / (0.25 * RATE))) ** 0.5 * math.exp(-i / (0.35 * RATE)) for i in range(n)])
+    crackles = []
+    for k in range(7):
+        start = rng.uniform(0.02, 0.6)
+        m = int(0.03 * RATE)
+        crackles.append(at(start, [0.5 * v for v in shaped(highpass(noise(0.03, rng), 2000), envelope(m, 0.0005, 0.006))]))
+    return fade_out(mix([3 * v for v in roar], *crackles), 0.05)
+
+
+def splash(rng):
+    # water slapping down: a bright burst that darkens, then a few drips
+    n = int(0.5 * RATE)
+    body = shaped(lowpass(noise(0.5, rng), lambda i: 5000 * math.exp(-i / (0.08 * RATE)) + 400), envelope(n, 0.003, 0.1))
+    drips = [at(0.18 + 0.07 * k, [0.35 * v for v in bell(900 + 350 * k, 0.12, 0.03, ((1, 1.0),), 0.001)]) for k in range(3)]
+    return fade_out(mix(body, *drips), 0.04)
+
+
+def jet(rng):
+    # a steady hiss of running water; the last 20 ms are blended into the head so it loops cleanly
+    n, k = RATE, int(0.02 * RATE)
+    hiss = bandpass(noise((n + k) / RATE, rng), lambda i: 1800 + 500 * math.sin(2 * math.pi * 3 * i / RATE), 0.9)
+    gurgle = lowpass(noise((n + k) / RATE, rng), 250)
+    out = [h + 1.5 * g for h, g in zip(hiss, gurgle)]
+    for j in range(k):
+        w = j / k
+        out[j] = out[j] * w + out[n + j] * (1 - w)
+    return out[:n]
+
+
+def stone_land(rng):
+    # a heavy stone on the ground: a deep thump and a scatter of grit
+    n = int(0.4 * RATE)
+    thump = shaped(glide(80, 40, 0.4), envelope(n, 0.002, 0.09))
+    grit = shaped(bandpass(noise(0.4, rng), 1400, 1.0), envelope(n, 0.002, 0.04))
+    return fade_out(mix([1.3 * v for v in thump], [0.5 * v for v in grit]), 0.03)
+
+
+def stone_roll(rng):
+    # a low rumble with a slow wobble; whole cycles in one second, and the tail blended in, so it loops
+    n, k = RATE, int(0.02 * RATE)
+    rumble = lowpass2(noise((n + k) / RATE, rng), 180)
+    out = []
+    for i in range(n + k):
+        t = i / RATE
+        out.append(rumble[i] * (0.7 + 0.3 * math.sin(2 * math.pi * 4 * t)) + 0.08 * math.sin(2 * math.pi * 55 * t))
+    for j in range(k):
+        w = j / k
+        out[j] = out[j] * w + out[n + j] * (1 - w)
+    return out[:n]
+
+
 def growl(seconds, f0, f1, rng, rough=0.6):
     """A voiced growl: a low buzzy tone whose pitch wanders, roughened by noise."""
     n = int(seconds * RATE)
@@ -345,6 +401,7 @@ SOUNDS = {
     "hero_footstep": hero_footstep, "hero_death": hero_death, "hero_land": hero_land, "hero_attack": hero_attack,
     "creature_step": creature_step, "heavy_step": heavy_step, "wolf_attack": wolf_attack, "bear_attack": bear_attack,
     "axe_throw": axe_throw, "monster_roar": monster_roar, "creature_death": creature_death, "heavy_death": heavy_death,
+    "fire": fire, "splash": splash, "jet": jet, "stone_land": stone_land, "stone_roll": stone_roll,
 }
 
 

@@ -2,6 +2,7 @@
 // Private to engine/physics: the fixtures one collider has on its body.
 #include <box2d/box2d.h>
 
+#include <cstdint>
 #include <glm/mat4x4.hpp>
 #include <vector>
 
@@ -20,6 +21,7 @@ struct ColliderFixtures {
   int layer = 0;                  // the layer the filter last saw; a change refilters
   Transform* parent = nullptr;    // a new parent may mean a new body
   glm::mat4 relative{0};          // collider relative to the body's owner, for colliders on children
+  uint64_t relativeChanges = 0;   // change counts between the owner and the collider when `relative` was taken
 };
 
 }  // namespace rw

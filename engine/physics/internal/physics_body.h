@@ -2,9 +2,8 @@
 // Private to engine/physics: what the scene keeps per Box2D body.
 #include <box2d/box2d.h>
 
-#include <glm/gtc/quaternion.hpp>
+#include <cstdint>
 #include <glm/mat2x2.hpp>
-#include <glm/mat4x4.hpp>
 #include <vector>
 
 namespace rw {
@@ -20,14 +19,10 @@ struct PhysicsBody {
   Rigidbody2D* rigidbody = nullptr;  // null: the implicit static body of colliders without one
   std::vector<ColliderFixtures*> colliders;
 
-  // The owner's transform and the Box2D pose at the last sync in either direction; a
-  // difference on the transform side means someone moved it (or a parent) by hand. Locals
-  // and the parent's matrix are compared so that an unmoved body costs no matrix work.
-  glm::vec3 syncedLocalPosition{0};
-  glm::quat syncedLocalRotation{1, 0, 0, 0};
-  glm::vec3 syncedLocalScale{1};
+  // The change counts of the owner's transform and its ancestors, and the Box2D pose, at the
+  // last sync in either direction: a different count means someone moved it (or a parent) by hand.
+  uint64_t syncedChanges = 0;
   const Transform* syncedParent = nullptr;
-  glm::mat4 syncedParentMatrix{1};
   b2Vec2 syncedPosition{0, 0};
   float syncedAngle = 0;
   // The owner's linear part with its rotation taken out (mirroring, scale): shapes bake it in.

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <glm/gtc/quaternion.hpp>
 #include <glm/mat3x3.hpp>
 
@@ -52,12 +51,6 @@ bool Near(const glm::mat4& a, const glm::mat4& b) {
   return true;
 }
 
-// Bitwise: a spurious difference (0 against -0) only costs one needless sync.
-template <class T>
-bool Same(const T& a, const T& b) {
-  return std::memcmp(&a, &b, sizeof(T)) == 0;
-}
-
 // The same angle as `angle`, unwrapped next to `near` so joints see no 2*pi jumps.
 float Unwrap(float angle, float near) { return angle + kTwoPi * std::round((near - angle) / kTwoPi); }
 
@@ -68,6 +61,17 @@ b2BodyType TypeOf(RigidbodyType2D type) {
     default: return b2_dynamicBody;
   }
 }
+
+// The change counts of `t` and its ancestors up to, not including, `stop`: counts only grow, so
+// an equal sum means nothing on the way moved.
+uint64_t ChainChanges(const Transform& t, const Transform* stop = nullptr) {
+  uint64_t sum = 0;
+  for (const Transform* p = &t; p && p != stop; p = p->parent()) sum += p->changes();
+  return sum;
+}
+
+// A rotation about z alone (no facing or mirroring about x or y).
+bool TurnsAboutZ(const glm::quat& q) { return std::abs(q.x) < 1e-7f && std::abs(q.y) < 1e-7f; }
 
 int Depth(const Transform& t) {
   int depth = 0;
@@ -106,8 +110,7 @@ PhysicsBody& PhysicsScene::CreateBody(GameObject& owner, Rigidbody2D* rb) {
   body.owner = &owner;
   body.rigidbody = rb;
   const Pose2D pose = PoseOf(owner.transform().localToWorldMatrix());
-  const Transform* parent = owner.transform().parent();
-  RecordSynced(body, parent ? parent->localToWorldMatrix() : glm::mat4(1));
+  RecordSynced(body);
   body.basis = pose.basis;
   b2BodyDef def;
   def.position = pose.position;
@@ -195,19 +198,13 @@ void PhysicsScene::ApplyMass(PhysicsBody& body) {
 
 bool PhysicsScene::TransformUnchanged(const PhysicsBody& body) {
   const Transform& t = body.owner->transform();
-  if (t.parent() != body.syncedParent || !Same(t.localPosition(), body.syncedLocalPosition) ||
-      !Same(t.localRotation(), body.syncedLocalRotation) || !Same(t.localScale(), body.syncedLocalScale))
-    return false;
-  return !body.syncedParent || Same(body.syncedParent->localToWorldMatrix(), body.syncedParentMatrix);
+  return t.parent() == body.syncedParent && ChainChanges(t) == body.syncedChanges;
 }
 
-void PhysicsScene::RecordSynced(PhysicsBody& body, const glm::mat4& parentMatrix) {
+void PhysicsScene::RecordSynced(PhysicsBody& body) {
   const Transform& t = body.owner->transform();
-  body.syncedLocalPosition = t.localPosition();
-  body.syncedLocalRotation = t.localRotation();
-  body.syncedLocalScale = t.localScale();
+  body.syncedChanges = ChainChanges(t);
   body.syncedParent = t.parent();
-  body.syncedParentMatrix = parentMatrix;
 }
 
 void PhysicsScene::SyncFromTransform(PhysicsBody& body) {
@@ -215,7 +212,7 @@ void PhysicsScene::SyncFromTransform(PhysicsBody& body) {
   const Transform& t = body.owner->transform();
   if (t.parent() != body.syncedParent) bodiesSorted_ = false;
   const Pose2D pose = PoseOf(t.localToWorldMatrix());
-  RecordSynced(body, t.parent() ? t.parent()->localToWorldMatrix() : glm::mat4(1));
+  RecordSynced(body);
   const float angle = Unwrap(pose.angle, body.syncedAngle);
   if (!(pose.position == body.syncedPosition) || std::abs(angle - body.syncedAngle) > 1e-6f) {
     body.body->SetTransform(pose.position, angle);
@@ -250,22 +247,29 @@ void PhysicsScene::WritePose(PhysicsBody& body, ParentCache& cache) {
     cache.inverse = glm::inverse(cache.matrix);
     cache.rotation = parent->rotation();
     cache.inverseRotation = glm::inverse(cache.rotation);
-    cache.turnsAboutZ = std::abs(cache.rotation.x) < 1e-7f && std::abs(cache.rotation.y) < 1e-7f;
+    cache.turnsAboutZ = TurnsAboutZ(cache.rotation);
+    cache.angle = 2 * std::atan2(cache.rotation.z, cache.rotation.w);
   }
-  const glm::vec3 local = t.localPosition();
+  glm::vec3 local = t.localPosition();
   if (parent) {
     const float z = (cache.matrix * glm::vec4(local, 1)).z;
-    t.SetLocalPosition(glm::vec3(cache.inverse * glm::vec4(p.x, p.y, z, 1)));
+    local = glm::vec3(cache.inverse * glm::vec4(p.x, p.y, z, 1));
   } else {
-    t.SetLocalPosition({p.x, p.y, local.z});
+    local = {p.x, p.y, local.z};
   }
+  glm::quat rotation = t.localRotation();
   if (angle != body.syncedAngle) {
-    // Turning about world z keeps the x/y rotation (facings, mirroring) as authored.
-    const glm::quat turn = glm::angleAxis(angle - body.syncedAngle, glm::vec3(0, 0, 1));
-    const bool simple = !parent || cache.turnsAboutZ;  // z turns commute
-    t.SetLocalRotation(simple ? turn * t.localRotation() : cache.inverseRotation * turn * cache.rotation * t.localRotation());
+    const bool flat = !parent || cache.turnsAboutZ;  // z turns commute
+    if (flat && TurnsAboutZ(rotation)) {
+      rotation = glm::angleAxis(angle - (parent ? cache.angle : 0.0f), glm::vec3(0, 0, 1));
+    } else {
+      // Turning about world z keeps the x/y rotation (facings, mirroring) as authored.
+      const glm::quat turn = glm::angleAxis(angle - body.syncedAngle, glm::vec3(0, 0, 1));
+      rotation = glm::normalize(flat ? turn * rotation : cache.inverseRotation * turn * cache.rotation * rotation);
+    }
   }
-  RecordSynced(body, parent ? cache.matrix : glm::mat4(1));
+  t.SetLocalPositionAndRotation(local, rotation);
+  RecordSynced(body);
   body.syncedPosition = p;
   body.syncedAngle = angle;
 }
@@ -329,6 +333,7 @@ void PhysicsScene::BuildFixtures(ColliderFixtures& cf) {
   const glm::mat4& owner = body.owner->transform().localToWorldMatrix();
   const glm::mat4& own = cf.collider->transform().localToWorldMatrix();
   cf.relative = body.owner == &cf.collider->gameObject() ? glm::mat4(1) : glm::inverse(owner) * own;
+  cf.relativeChanges = ChainChanges(cf.collider->transform(), &body.owner->transform());
   const Pose2D pose = PoseOf(owner);
   const float c = std::cos(pose.angle), s = std::sin(pose.angle);
   const glm::mat2 unrotate(c, -s, s, c);
@@ -361,7 +366,8 @@ void PhysicsScene::CheckColliders(PhysicsBody& body, std::vector<ColliderFixture
     if (body.owner == &go) continue;  // moves with its body: only its layer matters here
     if (go.transform().parent() != cf->parent) {
       reattach.push_back(cf);
-    } else {
+    } else if (ChainChanges(go.transform(), &body.owner->transform()) != cf->relativeChanges) {
+      cf->relativeChanges = ChainChanges(go.transform(), &body.owner->transform());
       const glm::mat4 relative =
           glm::inverse(body.owner->transform().localToWorldMatrix()) * go.transform().localToWorldMatrix();
       if (!Near(relative, cf->relative)) RebuildCollider(*cf);

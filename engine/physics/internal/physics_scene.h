@@ -53,6 +53,7 @@ class PhysicsScene final : b2ContactFilter, b2DestructionListener {
     glm::mat4 matrix{1}, inverse{1};
     glm::quat rotation{1, 0, 0, 0}, inverseRotation{1, 0, 0, 0};
     bool turnsAboutZ = true;
+    float angle = 0;  // radians about z, when it turns about z alone
   };
   // Writes a body's pose to its transform (keeping z and the x/y rotation) and records it as synced.
   void WritePose(PhysicsBody& body, ParentCache& cache);
@@ -89,7 +90,7 @@ class PhysicsScene final : b2ContactFilter, b2DestructionListener {
   void DestroyJoint(Joint2D& joint);
   void SortBodies();
   static bool TransformUnchanged(const PhysicsBody& body);
-  static void RecordSynced(PhysicsBody& body, const glm::mat4& parentMatrix);
+  static void RecordSynced(PhysicsBody& body);
   void BeforeStep(PhysicsBody& body, float dt);
   void AfterStep(PhysicsBody& body);
 

@@ -10,6 +10,14 @@
 
 namespace rw {
 
+// A textured or plain rectangle upright on screen, drawn as one blit.
+struct UprightQuad {
+  RectF screen;  // pixels
+  RectF uv;      // 0..1 of the texture, positive sizes
+  Color color;
+  bool flipX = false, flipY = false;
+};
+
 class SdlDevice : public RenderDevice {
  public:
   // Takes the renderer; `surface` (may be null) is the offscreen target it draws into.
@@ -27,6 +35,9 @@ class SdlDevice : public RenderDevice {
   void PushClip(const RectF& rect) override;
   void PopClip() override;
   void EndFrame() override;
+  TextureId CreateTargetTexture(glm::ivec2 size) override;
+  void BeginTarget(TextureId target, Color clear) override;
+  void EndTarget() override;
   bool SavePng(const std::filesystem::path& file) override;
   bool ReadPixels(std::span<uint8_t> rgba) override;
 
@@ -34,13 +45,18 @@ class SdlDevice : public RenderDevice {
 
  private:
   void ApplyClip();
+  void FlushTriangles(SDL_Texture* texture, std::span<const Vertex> vertices, std::vector<int>& indices);
+  bool Visible(const UprightQuad& quad) const;
+  void Blit(SDL_Texture* texture, const UprightQuad& quad);
 
   SDL_Renderer* renderer_;
   SDL_Surface* surface_;
   std::unordered_map<uint32_t, SDL_Texture*> textures_;
   uint32_t nextTexture_ = 1;
   std::vector<SDL_Rect> clips_;
+  std::vector<SDL_Rect> frameClips_;  // the frame's clips while drawing into a target
   std::vector<SDL_Vertex> scratch_;
+  std::vector<int> pendingIndices_;
 };
 
 }  // namespace rw

@@ -62,6 +62,8 @@ TEST(SoundManager, EachCuePlaysItsOwnClipOnItsOwnPlayer) {
       {"PlayExplosion", &SoundManager::PlayExplosion, "explosion"},
       {"PlayerBtnSound", &SoundManager::PlayerBtnSound, "button"},
       {"PlayUnlock", &SoundManager::PlayUnlock, "unlock"},
+      {"PlayFire", &SoundManager::PlayFire, "fire"},
+      {"PlaySplash", &SoundManager::PlaySplash, "splash"},
   };
   Fixture f;
   std::set<GameObject*> players;
@@ -111,6 +113,11 @@ TEST(SoundManager, TwoOneShotsInAFrameBothPlayToTheirEnd) {
 
 TEST(SoundManager, ALoopingFloorPlaysUntilItsHolderOrStopAllEndsIt) {
   Fixture f;
+  Ref<GameObject> jet = f.sounds->PlayJet();
+  ASSERT_TRUE(jet);
+  EXPECT_EQ(jet->GetComponent<AudioSource>()->clip->name(), "jet");
+  EXPECT_TRUE(jet->GetComponent<AudioSource>()->loop);
+  f.sounds->StopSound(jet);
   Ref<GameObject> floor = f.sounds->MoveFloor();
   ASSERT_TRUE(floor);
   const Ref<AudioSource> source(floor->GetComponent<AudioSource>());

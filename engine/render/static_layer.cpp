@@ -1,0 +1,82 @@
+#include "engine/render/static_layer.h"
+
+#include <algorithm>
+
+namespace rw {
+
+namespace {
+
+// Frames a drawer must stay the same before it joins the texture: things that move only on
+// physics steps or every other frame would otherwise redraw the texture all the time.
+constexpr int kSettleFrames = 30;
+
+}  // namespace
+
+void StaticLayer::CountUnchanged(const DrawRecorder& frame, const std::vector<Item>& items) {
+  const auto& commands = frame.commands();
+  std::vector<int> unchanged(items.size(), 0);
+  for (size_t i = 0; i < items.size() && i < drawers_.size(); ++i) {
+    const Item& item = items[i];
+    const auto& before = draws_[i];
+    if (item.drawer == drawers_[i] && item.end - item.begin == before.size() &&
+        std::equal(before.begin(), before.end(), commands.begin() + item.begin))
+      unchanged[i] = unchangedFrames_[i] + 1;
+  }
+  unchangedFrames_ = std::move(unchanged);
+  drawers_.resize(items.size());
+  draws_.resize(items.size());
+  for (size_t i = 0; i < items.size(); ++i) {
+    drawers_[i] = items[i].drawer;
+    if (unchangedFrames_[i] == 0) draws_[i].assign(commands.begin() + items[i].begin, commands.begin() + items[i].end);
+  }
+}
+
+size_t StaticLayer::RunOf(int frames) const {
+  size_t run = 0;
+  while (run < unchangedFrames_.size() && unchangedFrames_[run] >= frames) ++run;
+  return run;
+}
+
+void StaticLayer::Draw(RenderDevice& device, const DrawRecorder& frame, const std::vector<Item>& items, Color clear) {
+  if (!(clear == clear_) || device.size() != size_) Release(&device);
+  CountUnchanged(frame, items);
+  clear_ = clear;
+  // Keep the texture while everything in it stays the same, unless more has settled above it.
+  const size_t settled = RunOf(kSettleFrames);
+  const bool valid = texture_ && cached_ > 0 && RunOf(1) >= cached_;
+  if (!valid || settled > cached_) {
+    cached_ = 0;
+    if (settled > 0) Redraw(device, frame, items[settled - 1].end, clear);
+    if (texture_) cached_ = settled;
+  }
+  size_t from = 0;
+  if (cached_ > 0) {
+    const glm::vec2 s(size_);
+    device.DrawTexture(texture_, {0, 0, s.x, s.y}, Color::White(), {0, 0, 1, 1}, BlendMode::Opaque);
+    from = items[cached_ - 1].end;
+  }
+  frame.Replay(device, from, frame.commands().size());
+}
+
+void StaticLayer::Redraw(RenderDevice& device, const DrawRecorder& frame, size_t commands, Color clear) {
+  if (!texture_) {
+    size_ = device.size();
+    texture_ = device.CreateTargetTexture(size_);
+    if (!texture_) return;
+  }
+  device.BeginTarget(texture_, clear);
+  frame.Replay(device, 0, commands);
+  device.EndTarget();
+}
+
+void StaticLayer::Release(RenderDevice* device) {
+  if (device && texture_) device->DestroyTexture(texture_);
+  texture_ = {};
+  size_ = device ? device->size() : glm::ivec2(0);
+  cached_ = 0;
+  drawers_.clear();
+  draws_.clear();
+  unchangedFrames_.clear();
+}
+
+}  // namespace rw

@@ -1,0 +1,44 @@
+#pragma once
+#include <vector>
+
+#include "engine/render/draw_recorder.h"
+
+namespace rw {
+
+// The bottom of the world's picture kept in a texture: the longest run of drawers, from the
+// back, whose draws have stayed the same for a while is drawn once into a texture of the
+// screen's size and copied (opaque) while it stays the same; only what lies above is drawn
+// again. A change anywhere in the run drops the texture until the run settles again.
+class StaticLayer {
+ public:
+  // One drawer's draws in the recording: commands [begin, end).
+  struct Item {
+    const void* drawer;
+    size_t begin, end;
+  };
+
+  // Draws the recorded frame on `device` (cleared to `clear` by the caller's BeginFrame).
+  void Draw(RenderDevice& device, const DrawRecorder& frame, const std::vector<Item>& items, Color clear);
+  // Forgets the texture (the device is going or has gone).
+  void Release(RenderDevice* device);
+  // Drawers in the texture last frame (0: none).
+  size_t cachedItems() const { return cached_; }
+
+ private:
+  // Compares this frame's draws with the last frame's, drawer by drawer, and keeps them.
+  void CountUnchanged(const DrawRecorder& frame, const std::vector<Item>& items);
+  // Drawers from the back that have been the same for at least `frames` frames.
+  size_t RunOf(int frames) const;
+  void Redraw(RenderDevice& device, const DrawRecorder& frame, size_t commands, Color clear);
+
+  TextureId texture_;
+  glm::ivec2 size_{0};
+  Color clear_;
+  size_t cached_ = 0;
+  // The last frame's drawers and draws, to tell what changed.
+  std::vector<const void*> drawers_;
+  std::vector<std::vector<DrawRecorder::Command>> draws_;
+  std::vector<int> unchangedFrames_;  // per drawer, frames its draws have been the same
+};
+
+}  // namespace rw

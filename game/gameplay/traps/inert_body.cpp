@@ -1,0 +1,18 @@
+#include "game/gameplay/traps/inert_body.h"
+
+#include "engine/core/game_object.h"
+#include "engine/physics/collider_2d.h"
+#include "engine/physics/rigidbody_2d.h"
+
+namespace rw {
+
+void InertBody::Freeze(GameObject& object, bool kinematic) {
+  if (auto* collider = object.GetComponent<Collider2D>()) collider->SetEnabled(false);
+  if (auto* body = object.GetComponent<Rigidbody2D>()) {
+    if (kinematic) body->SetIsKinematic(true);
+    body->SetVelocity({0, 0});
+    body->SetAngularVelocity(0);
+  }
+}
+
+}  // namespace rw

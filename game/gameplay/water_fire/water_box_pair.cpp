@@ -1,0 +1,12 @@
+#include "game/gameplay/water_fire/water_box_pair.h"
+
+#include "engine/assets/codecs.h"
+
+namespace rw {
+
+void WaterBoxPair::Fields(FieldVisitor& v) {
+  v("id", id);
+  v("skinObj", skinObj);
+}
+
+}  // namespace rw
