@@ -42,16 +42,34 @@ void LetterboxDevice::BeginFrame(Color clear) {
 void LetterboxDevice::DrawTriangles(TextureId texture, std::span<const Vertex> vertices, std::span<const int> indices,
                                     BlendMode blend) {
   scratch_.assign(vertices.begin(), vertices.end());
-  for (Vertex& v : scratch_) v.position += glm::vec2(frame_.x, frame_.y);
+  for (Vertex& v : scratch_) v.position += Origin();
   surface_.DrawTriangles(texture, scratch_, indices, blend);
 }
 
-void LetterboxDevice::PushClip(const RectF& rect) { surface_.PushClip({rect.x + frame_.x, rect.y + frame_.y, rect.w, rect.h}); }
+void LetterboxDevice::PushClip(const RectF& rect) {
+  const glm::vec2 o = Origin();
+  surface_.PushClip({rect.x + o.x, rect.y + o.y, rect.w, rect.h});
+}
 void LetterboxDevice::PopClip() { surface_.PopClip(); }
 
 void LetterboxDevice::EndFrame() {
   surface_.PopClip();
   surface_.EndFrame();
+}
+
+glm::vec2 LetterboxDevice::Origin() const { return inTarget_ ? glm::vec2(0) : glm::vec2(frame_.x, frame_.y); }
+
+TextureId LetterboxDevice::CreateTargetTexture(glm::ivec2 size) { return surface_.CreateTargetTexture(size); }
+
+// A target is a picture of its own: drawing into it is not moved to the picture's place.
+void LetterboxDevice::BeginTarget(TextureId target, Color clear) {
+  inTarget_ = true;
+  surface_.BeginTarget(target, clear);
+}
+
+void LetterboxDevice::EndTarget() {
+  surface_.EndTarget();
+  inTarget_ = false;
 }
 
 bool LetterboxDevice::SavePng(const std::filesystem::path& file) { return surface_.SavePng(file); }
