@@ -82,9 +82,11 @@ void Frame(void* arg) {
   }
 }
 
+// A point of the picture, written as canvas pixels.
 bool Write(std::optional<glm::vec2> point, float* out) {
-  if (!point) return false;
-  out[0] = point->x, out[1] = point->y;
+  if (!point || !game.window) return false;
+  const glm::vec2 canvas = game.window->PictureToDrawable(*point);
+  out[0] = canvas.x, out[1] = canvas.y;
   return true;
 }
 
