@@ -14,6 +14,8 @@
 #include "engine/core/world.h"
 #include "engine/input/input.h"
 #include "engine/prefs/preference_store.h"
+#include "engine/render/offscreen_device.h"
+#include "engine/render/render_system.h"
 #include "engine/scene/scene_manager.h"
 #include "game/core/game_manager.h"
 #include "game/services/scripted_ad_backend.h"
@@ -26,7 +28,7 @@ class GameRun {
 
   // `prepare` writes into the store before the game starts (an existing player's save).
   explicit GameRun(const std::string& name, const std::function<void(PreferenceStore&)>& prepare = nullptr,
-                   std::shared_ptr<ScriptedAdBackend> ads = std::make_shared<ScriptedAdBackend>())
+                   std::shared_ptr<ScriptedAdBackend> ads = std::make_shared<ScriptedAdBackend>(), const std::string& lang = "en")
       : folder_(std::filesystem::temp_directory_path() / (name + "_" + std::to_string(::getpid()))), ads(ads) {
     std::filesystem::remove_all(folder_);
     if (prepare) {
@@ -38,6 +40,7 @@ class GameRun {
     options.save = folder_;
     options.captureLog = true;
     options.ads = ads;
+    options.lang = lang;
     session_ = std::make_unique<GameSession>(options);
     SceneManager::Of(world()).LoadScene("Main");
     Step();
@@ -81,6 +84,15 @@ class GameRun {
     return session_->prefs().GetString(key, fallback);
   }
   nlohmann::json Report() { return session_->Report(); }
+  // The next frame drawn headless into `file` (for looking at a screen).
+  void Shot(const std::filesystem::path& file) {
+    auto device = MakeOffscreenDevice({750, 1334});
+    auto& render = world().system<RenderSystem>();
+    render.Attach(device.get());
+    Step();
+    device->SavePng(file);
+    render.Attach(nullptr);
+  }
 
  private:
   std::filesystem::path folder_;

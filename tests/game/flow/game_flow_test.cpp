@@ -208,7 +208,7 @@ TEST(GameStart, LevelFiveOffersASkinBeforeTheWinScreen) {
   std::filesystem::remove_all(save);
   PreferenceStore(save).SetInt("LastLevel", 5);
   std::ofstream(save / "script.json") << R"([{"t": 0.5, "click": "PlayBtn"}, {"t": 1.0, "click": "StartBtn"},
-    {"t": 3.5, "click": "Interface/Canvas/UnlockPanel/Card/CloseBtn"}])";
+    {"t": 3.5, "click": "Interface/Canvas/UnlockPanel/Card/NoThanksBtn"}])";
   auto shownAt = [&](double seconds) {
     SimRequest r;
     r.session.data = data;
