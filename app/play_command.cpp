@@ -13,6 +13,7 @@
 #include "app/sim.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
+#include "engine/platform/frame_pacer.h"
 #include "engine/platform/platform.h"
 #include "engine/platform/window.h"
 #include "engine/render/render_system.h"
@@ -41,12 +42,16 @@ void Enter(World& world, const PlayOptions& o) {
 }
 
 using Clock = std::chrono::steady_clock;
+constexpr double kMaxFramesPerSecond = 60;
 
 void RunWindow(World& world, Window& window, LevelWatcher* watcher) {
   world.system<RenderSystem>().Attach(&window.device());
   const auto begin = Clock::now();
   auto last = begin;
+  // Without vsync nothing else would hold the loop back from spinning a core.
+  FramePacer pacer(kMaxFramesPerSecond);
   while (window.PumpEvents(Input::Of(world)) && !Platform::quitRequested()) {
+    if (!window.vsync()) pacer.Wait();
     const auto now = Clock::now();
     // A stall (a dragged window, a breakpoint) must not turn into one huge step.
     const double dt = std::min(std::chrono::duration<double>(now - last).count(), 0.1);

@@ -8,6 +8,7 @@
 
 #include "engine/base/log.h"
 #include "engine/input/input.h"
+#include "engine/platform/renderer_choice.h"
 #include "engine/render/window_device.h"
 
 namespace rw {
@@ -77,15 +78,11 @@ Window::Window(WindowOptions options) : impl_(std::make_unique<Impl>()) {
   impl_->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
                                    size.y, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!impl_->window) throw std::runtime_error(std::string("window: ") + SDL_GetError());
-  const Uint32 vsync = options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
-  SDL_Renderer* renderer = nullptr;
-  if (!options.forceSoftware) renderer = SDL_CreateRenderer(impl_->window, -1, SDL_RENDERER_ACCELERATED | vsync);
-  accelerated_ = renderer != nullptr;
-  if (!renderer) {
-    if (!options.forceSoftware) Log::Warning("Window: no accelerated renderer ({}), drawing in software", SDL_GetError());
-    renderer = SDL_CreateRenderer(impl_->window, -1, SDL_RENDERER_SOFTWARE);
-  }
-  if (!renderer) throw std::runtime_error(std::string("window: no renderer: ") + SDL_GetError());
+  const RendererChoice choice = ChooseRenderer(impl_->window, options.vsync, options.forceSoftware);
+  if (!choice.renderer) throw std::runtime_error(std::string("window: no renderer: ") + SDL_GetError());
+  accelerated_ = choice.accelerated;
+  vsync_ = choice.vsync;
+  SDL_Renderer* renderer = choice.renderer;
   impl_->device = MakeWindowDevice(renderer);
 }
 
