@@ -11,12 +11,10 @@
 #include "app/headless_demo.h"
 #include "app/level_watcher.h"
 #include "app/sim.h"
+#include "app/window_loop.h"
 #include "engine/core/world.h"
-#include "engine/input/input.h"
-#include "engine/platform/frame_pacer.h"
 #include "engine/platform/platform.h"
 #include "engine/platform/window.h"
-#include "engine/render/render_system.h"
 #include "engine/scene/scene_manager.h"
 
 namespace rw {
@@ -41,25 +39,22 @@ void Enter(World& world, const PlayOptions& o) {
   if (!SceneManager::Of(world).loadError().empty()) throw std::runtime_error(SceneManager::Of(world).loadError());
 }
 
+// The game's window: its place is kept in the save folder, its icon comes from the data.
+WindowOptions DesktopWindow(const SessionOptions& session) {
+  WindowOptions w;
+  // Only the path: a machine without a display must not get a save folder from asking.
+  w.stateFile = Platform::UserDataPath(session.save) / WindowState::kFileName;
+  w.icon = session.data / "art/icon.svg";
+  return w;
+}
+
 using Clock = std::chrono::steady_clock;
-constexpr double kMaxFramesPerSecond = 60;
 
 void RunWindow(World& world, Window& window, LevelWatcher* watcher) {
-  world.system<RenderSystem>().Attach(&window.device());
+  WindowLoop loop(world, window);
   const auto begin = Clock::now();
-  auto last = begin;
-  // Without vsync nothing else would hold the loop back from spinning a core.
-  FramePacer pacer(kMaxFramesPerSecond);
-  while (window.PumpEvents(Input::Of(world)) && !Platform::quitRequested()) {
-    if (!window.vsync()) pacer.Wait();
-    const auto now = Clock::now();
-    // A stall (a dragged window, a breakpoint) must not turn into one huge step.
-    const double dt = std::min(std::chrono::duration<double>(now - last).count(), 0.1);
-    last = now;
-    world.Advance(dt);
-    if (watcher) watcher->Poll(std::chrono::duration<double>(now - begin).count());
-  }
-  world.system<RenderSystem>().Attach(nullptr);
+  while (loop.Step())
+    if (watcher) watcher->Poll(std::chrono::duration<double>(Clock::now() - begin).count());
 }
 
 // Watched headless, the game keeps to the clock so that each save meets the level where it is.
@@ -80,7 +75,7 @@ int Play(PlayOptions o) {
   std::unique_ptr<Window> window;
   if (!o.headless) {
     try {
-      window = std::make_unique<Window>();
+      window = std::make_unique<Window>(DesktopWindow(o.session));
     } catch (const std::exception& e) {
       std::cout << "No display available (" << e.what() << "): playing the levels headless instead." << std::endl;
       return RunHeadlessDemo(o.session.data) == 0 ? 0 : 1;

@@ -30,6 +30,7 @@ struct Mixer {
   Uint16 format = AUDIO_S16SYS;
   float master = 1;
   std::vector<uint64_t> tokens;  // per channel, the token of the sound it was last given
+  std::vector<int> heldByPauseAll;
   uint64_t nextToken = 0;
   std::atomic<uint32_t> peakBits{0};  // float bits; written on the audio thread
   std::atomic<uint64_t> frames{0};
@@ -59,6 +60,7 @@ void SDLCALL Meter(void* udata, Uint8* stream, int len) {
   m.frames += count / std::max(1, m.channels);
 }
 
+#ifdef __linux__
 void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
 
 // With no sound card, libasound prints its own lines to stderr while SDL probes it; SDL's error
@@ -74,6 +76,9 @@ void SilenceAlsa() {
   }();
   (void)silenced;
 }
+#else
+void SilenceAlsa() {}  // ALSA is Linux's: elsewhere (the browser) there is nothing to silence
+#endif
 
 bool OpenMixer() {
   SilenceAlsa();
@@ -155,6 +160,22 @@ void AudioDevice::Pause(const AudioVoice& voice) {
 
 void AudioDevice::Resume(const AudioVoice& voice) {
   if (Owns(voice)) Mix_Resume(voice.channel);
+}
+
+void AudioDevice::PauseAll() {
+  Mixer& m = State();
+  if (!m.open || !m.heldByPauseAll.empty()) return;
+  for (int channel = 0; channel < static_cast<int>(m.tokens.size()); ++channel) {
+    if (!Mix_Playing(channel) || Mix_Paused(channel)) continue;
+    Mix_Pause(channel);
+    m.heldByPauseAll.push_back(channel);
+  }
+}
+
+void AudioDevice::ResumeAll() {
+  Mixer& m = State();
+  for (int channel : m.heldByPauseAll) Mix_Resume(channel);
+  m.heldByPauseAll.clear();
 }
 
 void AudioDevice::SetVolume(const AudioVoice& voice, float volume) {

@@ -36,6 +36,10 @@ class AudioDevice {
   static void Resume(const AudioVoice& voice);
   static void SetVolume(const AudioVoice& voice, float volume);
   static void SetMasterVolume(float volume);
+  // Holds every playing sound (the window is minimised) and lets the same ones go on; sounds
+  // paused on their own stay paused.
+  static void PauseAll();
+  static void ResumeAll();
 
   static void ResetMeter();
   static AudioMeter meter();

@@ -13,16 +13,15 @@
 
 namespace rw {
 
+std::filesystem::path Platform::UserDataPath(const std::filesystem::path& override) {
+  if (!override.empty()) return override;
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::filesystem::path(xdg) / "ropewalk";
+  if (const char* home = std::getenv("HOME"); home && *home) return std::filesystem::path(home) / ".local/share/ropewalk";
+  return std::filesystem::current_path() / "save";
+}
+
 std::filesystem::path Platform::UserDataFolder(const std::filesystem::path& override) {
-  std::filesystem::path folder = override;
-  if (folder.empty()) {
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
-      folder = std::filesystem::path(xdg) / "ropewalk";
-    else if (const char* home = std::getenv("HOME"); home && *home)
-      folder = std::filesystem::path(home) / ".local/share/ropewalk";
-    else
-      folder = std::filesystem::current_path() / "save";
-  }
+  const std::filesystem::path folder = UserDataPath(override);
   std::error_code error;
   std::filesystem::create_directories(folder, error);
   if (error) throw std::runtime_error("cannot create the save folder " + folder.string() + ": " + error.message());

@@ -13,6 +13,8 @@ class Platform {
  public:
   // `override` when given (--save), else $XDG_DATA_HOME/ropewalk, else ~/.local/share/ropewalk. Created if missing.
   static std::filesystem::path UserDataFolder(const std::filesystem::path& override = {});
+  // The same folder, neither created nor checked.
+  static std::filesystem::path UserDataPath(const std::filesystem::path& override = {});
   // From LC_ALL, LC_MESSAGES or LANG, in that order ("zh_TW.UTF-8" is ChineseTraditional).
   static SystemLanguage DeviceLanguage();
   static SystemLanguage LanguageOfLocale(std::string_view locale);

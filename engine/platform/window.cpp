@@ -1,14 +1,18 @@
 #include "engine/platform/window.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
 #include <stdexcept>
+#include <vector>
 
 #include "engine/base/log.h"
 #include "engine/input/input.h"
 #include "engine/platform/renderer_choice.h"
+#include "engine/render/letterbox_device.h"
 #include "engine/render/window_device.h"
 
 namespace rw {
@@ -44,26 +48,58 @@ glm::ivec2 FitToDesktop(glm::ivec2 reference) {
   return {std::max(1, static_cast<int>(reference.x * scale)), std::max(1, static_cast<int>(reference.y * scale))};
 }
 
+std::vector<ScreenRect> Displays() {
+  std::vector<ScreenRect> displays;
+  for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
+    SDL_Rect r;
+    if (SDL_GetDisplayUsableBounds(i, &r) == 0) displays.push_back({r.x, r.y, r.w, r.h});
+  }
+  return displays;
+}
+
+void SetIcon(SDL_Window* window, const std::filesystem::path& icon) {
+  if (icon.empty()) return;
+  SDL_Surface* picture = IMG_Load(icon.string().c_str());
+  if (!picture) {
+    Log::Warning("{}: no window icon: {}", icon.string(), IMG_GetError());
+    return;
+  }
+  SDL_SetWindowIcon(window, picture);
+  SDL_FreeSurface(picture);
+}
+
 }  // namespace
 
 struct Window::Impl {
   SDL_Window* window = nullptr;
-  std::unique_ptr<RenderDevice> device;
+  std::unique_ptr<RenderDevice> surface;
+  std::unique_ptr<LetterboxDevice> picture;
   SDL_FingerID primaryFinger = 0;
   bool fingerDown = false;
+  ScreenRect windowed;  // the last place the window had while neither fullscreen nor minimised
+  std::filesystem::path stateFile;
 
   ~Impl() {
-    device.reset();
+    picture.reset();
+    surface.reset();
     if (window) SDL_DestroyWindow(window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
   }
 
-  // Window points to drawable pixels (they differ on high-density screens).
+  // Window points to the picture's pixels (drawable pixels differ on high-density screens, and
+  // the picture sits between bars).
   glm::vec2 ToPixels(float x, float y) const {
     int ww = 1, wh = 1;
     SDL_GetWindowSize(window, &ww, &wh);
-    const glm::ivec2 s = device->size();
-    return {x * s.x / std::max(ww, 1), y * s.y / std::max(wh, 1)};
+    const glm::ivec2 s = surface->size();
+    return picture->ToPicture({x * s.x / std::max(ww, 1), y * s.y / std::max(wh, 1)});
+  }
+
+  void NoteWindowedPlace() {
+    if (SDL_GetWindowFlags(window) & (SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_MINIMIZED | SDL_WINDOW_MAXIMIZED))
+      return;
+    SDL_GetWindowPosition(window, &windowed.x, &windowed.y);
+    SDL_GetWindowSize(window, &windowed.w, &windowed.h);
   }
 };
 
@@ -75,28 +111,53 @@ Window::Window(WindowOptions options) : impl_(std::make_unique<Impl>()) {
                              "\" video driver");
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   const glm::ivec2 size = FitToDesktop(options.referenceSize);
-  impl_->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
-                                   size.y, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  const std::vector<ScreenRect> displays = Displays();
+  const std::optional<WindowState> kept =
+      options.stateFile.empty() ? std::nullopt : WindowState::Load(options.stateFile, displays);
+  const ScreenRect place = kept ? kept->rect
+                                : ScreenRect{static_cast<int>(SDL_WINDOWPOS_CENTERED), static_cast<int>(SDL_WINDOWPOS_CENTERED),
+                                             size.x, size.y};
+  impl_->window = SDL_CreateWindow(options.title.c_str(), place.x, place.y, place.w, place.h,
+                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!impl_->window) throw std::runtime_error(std::string("window: ") + SDL_GetError());
+  SDL_SetWindowMinimumSize(impl_->window, WindowState::kMinWidth, WindowState::kMinHeight);
+  SetIcon(impl_->window, options.icon);
+  impl_->stateFile = options.stateFile;
+  impl_->NoteWindowedPlace();
+  if (kept && kept->fullscreen) SDL_SetWindowFullscreen(impl_->window, SDL_WINDOW_FULLSCREEN_DESKTOP);
   const RendererChoice choice = ChooseRenderer(impl_->window, options.vsync, options.forceSoftware);
   if (!choice.renderer) throw std::runtime_error(std::string("window: no renderer: ") + SDL_GetError());
   accelerated_ = choice.accelerated;
   vsync_ = choice.vsync;
   SDL_Renderer* renderer = choice.renderer;
-  impl_->device = MakeWindowDevice(renderer);
+  impl_->surface = MakeWindowDevice(renderer);
+  impl_->picture = std::make_unique<LetterboxDevice>(*impl_->surface, glm::vec2(options.referenceSize));
 }
 
-Window::~Window() = default;
+Window::~Window() {
+  if (!impl_->stateFile.empty()) state().Save(impl_->stateFile);
+}
 
 bool Window::ShowsOnScreen(std::string_view driver, bool askedByName) {
   return askedByName || (driver != "offscreen" && driver != "dummy" && !driver.empty());
 }
 
-RenderDevice& Window::device() { return *impl_->device; }
+RenderDevice& Window::device() { return *impl_->picture; }
+
+bool Window::minimized() const { return (SDL_GetWindowFlags(impl_->window) & SDL_WINDOW_MINIMIZED) != 0; }
+
+void Window::WaitForEvent(int milliseconds) { SDL_WaitEventTimeout(nullptr, milliseconds); }
+
+WindowState Window::state() const { return {impl_->windowed, fullscreen()}; }
 
 bool Window::fullscreen() const { return (SDL_GetWindowFlags(impl_->window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0; }
 
 void Window::ToggleFullscreen() { SDL_SetWindowFullscreen(impl_->window, fullscreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP); }
+
+glm::vec2 Window::PictureToDrawable(glm::vec2 picturePoint) const {
+  const RectF p = impl_->picture->picture();
+  return picturePoint + glm::vec2(p.x, p.y);
+}
 
 bool Window::PumpEvents(Input& input) {
   SDL_Event e;
@@ -104,6 +165,10 @@ bool Window::PumpEvents(Input& input) {
     switch (e.type) {
       case SDL_QUIT:
         quit_ = true;
+        break;
+      case SDL_WINDOWEVENT:
+        if (e.window.event == SDL_WINDOWEVENT_MOVED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+          impl_->NoteWindowedPlace();
         break;
       case SDL_MOUSEBUTTONDOWN:
       case SDL_MOUSEBUTTONUP:
@@ -126,8 +191,8 @@ bool Window::PumpEvents(Input& input) {
         } else if (!impl_->fingerDown || e.tfinger.fingerId != impl_->primaryFinger) {
           break;
         }
-        const glm::ivec2 s = impl_->device->size();
-        const glm::vec2 p{e.tfinger.x * s.x, e.tfinger.y * s.y};
+        const glm::ivec2 s = impl_->surface->size();
+        const glm::vec2 p = impl_->picture->ToPicture({e.tfinger.x * s.x, e.tfinger.y * s.y});
         InputEvent::Type type = InputEvent::Type::PointerMove;
         if (e.type == SDL_FINGERDOWN) type = InputEvent::Type::PointerDown;
         if (e.type == SDL_FINGERUP) {

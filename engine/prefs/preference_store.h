@@ -22,7 +22,7 @@ struct PrefEntry {
 // Every Set and Delete is committed to disk before it returns, so a killed process or a power cut
 // loses nothing that was written. Keys and values are stored byte for byte.
 //
-// Typed reads behave like the original runtime's PlayerPrefs: a key that is absent, or that holds
+// Typed reads are strict: a key that is absent, or that holds
 // another type, reads as the default (GetInt on a float or on the text "5" gives the default; no
 // conversion). HasKey is true whatever the type. Writing a key replaces its value and its type.
 //
@@ -34,7 +34,9 @@ class PreferenceStore {
   static constexpr const char* kFileName = "prefs.sqlite";
 
   // Opens or creates `folder`/prefs.sqlite, creating the folder when missing. Throws PrefsError
-  // naming the path when that fails for any reason other than a corrupt file.
+  // naming the path when that fails for any reason other than a corrupt file or a full disk. On a
+  // full disk the store is read as it stands, a warning says progress cannot be saved, and this
+  // run's writes are kept in memory only (unsaved()).
   explicit PreferenceStore(const std::filesystem::path& folder);
   ~PreferenceStore();
   PreferenceStore(const PreferenceStore&) = delete;
@@ -54,7 +56,8 @@ class PreferenceStore {
   bool HasKey(std::string_view key) const;
   void DeleteKey(std::string_view key);
   void DeleteAll();
-  // Nothing to do: every write is already on disk. Kept so game code reads like the original.
+  // Nothing to do: every write is already on disk. Game code still marks the end of a batch of
+  // writes with it, which keeps those places visible.
   void Save() {}
 
   // Sorted by key (byte order).
@@ -62,16 +65,20 @@ class PreferenceStore {
   std::vector<PrefEntry> Entries() const;
 
   const std::filesystem::path& path() const { return path_; }
+  bool unsaved() const { return unsaved_; }
   // Where a corrupt file found at open was moved; empty when there was none.
   const std::filesystem::path& movedAside() const { return movedAside_; }
 
  private:
   struct Db;
   void Write(std::string_view key, const PrefValue& value);
+  static bool DiskIsFull(const std::filesystem::path& folder);
+  void OpenUnsaved(const std::string& why);
 
   std::filesystem::path path_;
   std::filesystem::path movedAside_;
   std::unique_ptr<Db> db_;
+  bool unsaved_ = false;
 };
 
 }  // namespace rw
