@@ -122,10 +122,19 @@ SimResult RunSim(const SimRequest& r) {
   SessionOptions options = r.session;
   options.captureLog = true;
   if (!options.ads) options.ads = std::make_shared<ScriptedAdBackend>();
-  if (options.save.empty())
-    options.save = std::filesystem::temp_directory_path() / ("ropewalk-sim-" + std::to_string(::getpid()));
   options.data = FindDataFolder(options.data);
   if (!r.level.empty()) CheckLevelName(options.data, r.level);
+  // A save folder of the run's own unless one was given; it goes when the session has closed it.
+  struct TemporaryFolder {
+    std::filesystem::path path;
+    ~TemporaryFolder() {
+      std::error_code ignored;
+      if (!path.empty()) std::filesystem::remove_all(path, ignored);
+    }
+  } temporary;
+  if (options.save.empty())
+    options.save = temporary.path =
+        std::filesystem::temp_directory_path() / ("ropewalk-sim-" + std::to_string(::getpid()));
   GameSession session(options);
   World& world = session.world();
   std::unique_ptr<InputScript> script = r.input.empty() ? nullptr : LoadInputScript(world, r.input);
