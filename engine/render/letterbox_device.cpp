@@ -34,6 +34,7 @@ glm::ivec2 LetterboxDevice::TextureSize(TextureId texture) const { return surfac
 
 void LetterboxDevice::BeginFrame(Color clear) {
   frame_ = picture();
+  offset_ = {frame_.x, frame_.y};
   surface_.BeginFrame(Color::Black());
   surface_.PushClip(frame_);
   surface_.FillRect(frame_, clear);
@@ -42,16 +43,32 @@ void LetterboxDevice::BeginFrame(Color clear) {
 void LetterboxDevice::DrawTriangles(TextureId texture, std::span<const Vertex> vertices, std::span<const int> indices,
                                     BlendMode blend) {
   scratch_.assign(vertices.begin(), vertices.end());
-  for (Vertex& v : scratch_) v.position += glm::vec2(frame_.x, frame_.y);
+  for (Vertex& v : scratch_) v.position += offset_;
   surface_.DrawTriangles(texture, scratch_, indices, blend);
 }
 
-void LetterboxDevice::PushClip(const RectF& rect) { surface_.PushClip({rect.x + frame_.x, rect.y + frame_.y, rect.w, rect.h}); }
+void LetterboxDevice::PushClip(const RectF& rect) {
+  surface_.PushClip({rect.x + offset_.x, rect.y + offset_.y, rect.w, rect.h});
+}
 void LetterboxDevice::PopClip() { surface_.PopClip(); }
 
 void LetterboxDevice::EndFrame() {
   surface_.PopClip();
   surface_.EndFrame();
+}
+
+// A target texture has the picture's size, so what is drawn into it needs no offset.
+TextureId LetterboxDevice::CreateTargetTexture(glm::ivec2 size) { return surface_.CreateTargetTexture(size); }
+
+void LetterboxDevice::BeginTarget(TextureId target, Color clear) {
+  ++targets_;
+  offset_ = {0, 0};
+  surface_.BeginTarget(target, clear);
+}
+
+void LetterboxDevice::EndTarget() {
+  surface_.EndTarget();
+  if (--targets_ == 0) offset_ = {frame_.x, frame_.y};
 }
 
 bool LetterboxDevice::SavePng(const std::filesystem::path& file) { return surface_.SavePng(file); }

@@ -29,13 +29,18 @@ class LetterboxDevice final : public RenderDevice {
   void PushClip(const RectF& rect) override;
   void PopClip() override;
   void EndFrame() override;
+  TextureId CreateTargetTexture(glm::ivec2 size) override;
+  void BeginTarget(TextureId target, Color clear) override;
+  void EndTarget() override;
   bool SavePng(const std::filesystem::path& file) override;
   bool ReadPixels(std::span<uint8_t> rgba) override;
 
  private:
   RenderDevice& surface_;
   glm::vec2 shape_;
-  RectF frame_;  // the picture during the frame being drawn
+  RectF frame_;         // the picture during the frame being drawn
+  glm::vec2 offset_{0};  // where draws land: the picture's corner, or 0 inside a target texture
+  int targets_ = 0;
   std::vector<Vertex> scratch_;
 };
 
