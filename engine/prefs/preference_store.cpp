@@ -116,7 +116,10 @@ fs::path MoveAside(const fs::path& file) {
 }  // namespace
 
 struct PreferenceStore::Db {
-  explicit Db(const fs::path& file);
+  // Write: the store itself. Read: the file as it stands, never written (a full disk). Memory: a
+  // store that keeps its writes for this run only.
+  enum class Mode { Write, Read, Memory };
+  explicit Db(const fs::path& file, Mode mode = Mode::Write);
 
   [[noreturn]] void Fail(int rc, std::string_view doing) const;
   [[noreturn]] void Corrupt(std::string_view reason) const;
@@ -131,31 +134,50 @@ struct PreferenceStore::Db {
   Statement get, set, remove, clear, all;
 };
 
-PreferenceStore::Db::Db(const fs::path& file) : path(file) {
+namespace {
+
+// A file URI that reads the database as it stands, without the shared-memory file that a read
+// of a WAL database otherwise creates.
+std::string ImmutableUri(const fs::path& file) {
+  std::string uri = "file:";
+  for (char c : file.string()) {
+    if (c == '%' || c == '?' || c == '#') uri += fmt::format("%{:02x}", c);
+    else uri += c;
+  }
+  return uri + "?immutable=1";
+}
+
+}  // namespace
+
+PreferenceStore::Db::Db(const fs::path& file, Mode mode) : path(file) {
   sqlite3* raw = nullptr;
-  int rc = sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  const std::string name = mode == Mode::Memory ? ":memory:" : mode == Mode::Read ? ImmutableUri(path) : path.string();
+  const int flags = mode == Mode::Read ? SQLITE_OPEN_READONLY | SQLITE_OPEN_URI : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+  int rc = sqlite3_open_v2(name.c_str(), &raw, flags, nullptr);
   handle.reset(raw);
   if (rc != SQLITE_OK) Fail(rc, "cannot open the preference file");
   sqlite3_extended_result_codes(raw, 1);
   sqlite3_busy_timeout(raw, kBusyTimeoutMs);
-  if (sqlite3_db_readonly(raw, "main") == 1)
+  if (mode == Mode::Write && sqlite3_db_readonly(raw, "main") == 1)
     throw PrefsError(fmt::format("{}: the preference file is read-only", path.string()));
 
   // Checked before anything is written, so a file that gets moved aside is moved as it was found.
   if (std::string check = Pragma("PRAGMA quick_check"); check != "ok") Corrupt(check);
-  // WAL with FULL sync fsyncs the log at every commit: a commit that returned survives a power cut.
-  if (Pragma("PRAGMA journal_mode = WAL") != "wal")
-    throw PrefsError(fmt::format("{}: cannot switch the preference file to WAL journaling", path.string()));
-  Pragma("PRAGMA synchronous = FULL");
-
-  // BLOB affinity keeps each value's storage class as bound: that is how the type is remembered.
-  Statement create = Prepare("CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, value BLOB NOT NULL)");
-  if (int step = sqlite3_step(create.get()); step != SQLITE_DONE) Fail(step, "cannot create the preference table");
-
+  if (mode == Mode::Write) {
+    // WAL with FULL sync fsyncs the log at every commit: a commit that returned survives a power cut.
+    if (Pragma("PRAGMA journal_mode = WAL") != "wal")
+      throw PrefsError(fmt::format("{}: cannot switch the preference file to WAL journaling", path.string()));
+    Pragma("PRAGMA synchronous = FULL");
+  }
+  if (mode != Mode::Read) {
+    // BLOB affinity keeps each value's storage class as bound: that is how the type is remembered.
+    Statement create = Prepare("CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, value BLOB NOT NULL)");
+    if (int step = sqlite3_step(create.get()); step != SQLITE_DONE) Fail(step, "cannot create the preference table");
+    set = Prepare("INSERT INTO prefs (key, value) VALUES (?1, ?2) ON CONFLICT (key) DO UPDATE SET value = excluded.value");
+    remove = Prepare("DELETE FROM prefs WHERE key = ?1");
+    clear = Prepare("DELETE FROM prefs");
+  }
   get = Prepare("SELECT value FROM prefs WHERE key = ?1");
-  set = Prepare("INSERT INTO prefs (key, value) VALUES (?1, ?2) ON CONFLICT (key) DO UPDATE SET value = excluded.value");
-  remove = Prepare("DELETE FROM prefs WHERE key = ?1");
-  clear = Prepare("DELETE FROM prefs");
   all = Prepare("SELECT key, value FROM prefs ORDER BY key");
   opening = false;
 }
@@ -209,6 +231,9 @@ PreferenceStore::PreferenceStore(const fs::path& folder) : path_(folder / kFileN
                                  ec ? ec.message() : "not a folder"));
   try {
     db_ = std::make_unique<Db>(path_);
+  } catch (const PrefsError& refused) {
+    if (!DiskIsFull(folder)) throw;
+    OpenUnsaved(refused.what());
   } catch (const NotADatabase& bad) {
     movedAside_ = MoveAside(path_);
     Log::Warning("preference file {} could not be read ({}); moved it to {} and started empty", path_.string(),
@@ -219,6 +244,26 @@ PreferenceStore::PreferenceStore(const fs::path& folder) : path_(folder / kFileN
       throw PrefsError(fmt::format("{}: a new preference file cannot be read: {}", path_.string(), again.reason));
     }
   }
+}
+
+bool PreferenceStore::DiskIsFull(const fs::path& folder) {
+  constexpr std::uintmax_t kRoomToWrite = 1 << 20;  // what opening and a few commits may need
+  std::error_code ec;
+  const fs::space_info space = fs::space(folder, ec);
+  return !ec && space.available < kRoomToWrite;
+}
+
+// The store is read as it stands into memory; this run's writes stay there and are lost at exit.
+void PreferenceStore::OpenUnsaved(const std::string& why) {
+  std::vector<PrefEntry> entries;
+  if (fs::exists(path_)) {
+    db_ = std::make_unique<Db>(path_, Db::Mode::Read);
+    entries = Entries();
+  }
+  db_ = std::make_unique<Db>(path_, Db::Mode::Memory);
+  for (const PrefEntry& entry : entries) Write(entry.key, entry.value);
+  unsaved_ = true;
+  Log::Warning("{}: the disk is full, so progress cannot be saved in this run ({})", path_.string(), why);
 }
 
 PreferenceStore::~PreferenceStore() {

@@ -34,7 +34,9 @@ class PreferenceStore {
   static constexpr const char* kFileName = "prefs.sqlite";
 
   // Opens or creates `folder`/prefs.sqlite, creating the folder when missing. Throws PrefsError
-  // naming the path when that fails for any reason other than a corrupt file.
+  // naming the path when that fails for any reason other than a corrupt file or a full disk. On a
+  // full disk the store is read as it stands, a warning says progress cannot be saved, and this
+  // run's writes are kept in memory only (unsaved()).
   explicit PreferenceStore(const std::filesystem::path& folder);
   ~PreferenceStore();
   PreferenceStore(const PreferenceStore&) = delete;
@@ -62,16 +64,20 @@ class PreferenceStore {
   std::vector<PrefEntry> Entries() const;
 
   const std::filesystem::path& path() const { return path_; }
+  bool unsaved() const { return unsaved_; }
   // Where a corrupt file found at open was moved; empty when there was none.
   const std::filesystem::path& movedAside() const { return movedAside_; }
 
  private:
   struct Db;
   void Write(std::string_view key, const PrefValue& value);
+  static bool DiskIsFull(const std::filesystem::path& folder);
+  void OpenUnsaved(const std::string& why);
 
   std::filesystem::path path_;
   std::filesystem::path movedAside_;
   std::unique_ptr<Db> db_;
+  bool unsaved_ = false;
 };
 
 }  // namespace rw

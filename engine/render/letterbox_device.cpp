@@ -34,7 +34,6 @@ glm::ivec2 LetterboxDevice::TextureSize(TextureId texture) const { return surfac
 
 void LetterboxDevice::BeginFrame(Color clear) {
   frame_ = picture();
-  offset_ = {frame_.x, frame_.y};
   surface_.BeginFrame(Color::Black());
   surface_.PushClip(frame_);
   surface_.FillRect(frame_, clear);
@@ -43,12 +42,13 @@ void LetterboxDevice::BeginFrame(Color clear) {
 void LetterboxDevice::DrawTriangles(TextureId texture, std::span<const Vertex> vertices, std::span<const int> indices,
                                     BlendMode blend) {
   scratch_.assign(vertices.begin(), vertices.end());
-  for (Vertex& v : scratch_) v.position += offset_;
+  for (Vertex& v : scratch_) v.position += Origin();
   surface_.DrawTriangles(texture, scratch_, indices, blend);
 }
 
 void LetterboxDevice::PushClip(const RectF& rect) {
-  surface_.PushClip({rect.x + offset_.x, rect.y + offset_.y, rect.w, rect.h});
+  const glm::vec2 o = Origin();
+  surface_.PushClip({rect.x + o.x, rect.y + o.y, rect.w, rect.h});
 }
 void LetterboxDevice::PopClip() { surface_.PopClip(); }
 
@@ -57,18 +57,19 @@ void LetterboxDevice::EndFrame() {
   surface_.EndFrame();
 }
 
-// A target texture has the picture's size, so what is drawn into it needs no offset.
+glm::vec2 LetterboxDevice::Origin() const { return inTarget_ ? glm::vec2(0) : glm::vec2(frame_.x, frame_.y); }
+
 TextureId LetterboxDevice::CreateTargetTexture(glm::ivec2 size) { return surface_.CreateTargetTexture(size); }
 
+// A target is a picture of its own: drawing into it is not moved to the picture's place.
 void LetterboxDevice::BeginTarget(TextureId target, Color clear) {
-  ++targets_;
-  offset_ = {0, 0};
+  inTarget_ = true;
   surface_.BeginTarget(target, clear);
 }
 
 void LetterboxDevice::EndTarget() {
   surface_.EndTarget();
-  if (--targets_ == 0) offset_ = {frame_.x, frame_.y};
+  inTarget_ = false;
 }
 
 bool LetterboxDevice::SavePng(const std::filesystem::path& file) { return surface_.SavePng(file); }

@@ -38,9 +38,9 @@ class LetterboxDevice final : public RenderDevice {
  private:
   RenderDevice& surface_;
   glm::vec2 shape_;
-  RectF frame_;         // the picture during the frame being drawn
-  glm::vec2 offset_{0};  // where draws land: the picture's corner, or 0 inside a target texture
-  int targets_ = 0;
+  glm::vec2 Origin() const;  // where drawing lands on the surface: the picture's corner, or a target's
+  RectF frame_;  // the picture during the frame being drawn
+  bool inTarget_ = false;
   std::vector<Vertex> scratch_;
 };
 

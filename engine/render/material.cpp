@@ -35,8 +35,8 @@ struct MaterialLoader {
     if (!j.contains(key)) return;
     ctx.At(key, [&] {
       if (!j[key].is_object()) ctx.Fail("expected an object of named values, got " + JsonTypeName(j[key]));
-      for (auto& [name, value] : j[key].items())
-        ctx.At(name, [&] { Codec<T>::ReadValue(value, out[name], ctx); });
+      for (const auto& item : j[key].items())  // no structured binding: clang 14 cannot capture one
+        ctx.At(item.key(), [&] { Codec<T>::ReadValue(item.value(), out[item.key()], ctx); });
     });
   }
 

@@ -74,6 +74,21 @@ void SceneManager::Activate(const std::string& scene) {
     Fail(scene, e.what());
     return;
   }
+  Build(file, where, scene);
+}
+
+void SceneManager::LoadSceneText(std::string_view text, const std::string& where) {
+  nlohmann::json file;
+  try {
+    file = ParseJson(text, where);
+  } catch (const std::exception& e) {
+    Fail(where, e.what());
+    return;
+  }
+  Build(file, where, where);
+}
+
+void SceneManager::Build(const nlohmann::json& file, const std::string& where, const std::string& scene) {
   // The new scene is built dormant next to the old one, so a broken file leaves the old one standing.
   std::vector<Ref<GameObject>> old;
   for (GameObject* root : world_.roots())

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <string_view>
 
@@ -38,6 +39,9 @@ class SceneManager : public WorldSystem, public TickPhase {
   // called outside a frame. `scene` is a name under scenes/ or a path to a scene file.
   void LoadScene(std::string_view scene);
   std::shared_ptr<AsyncOperation> LoadSceneAsync(std::string_view scene);
+  // Replaces the scene's objects at once with those `text` describes, as if read from `where`
+  // (for callers that hold the text: the fuzzer). Outside a frame.
+  void LoadSceneText(std::string_view text, const std::string& where);
   const std::string& activeSceneName() const { return active_; }
   // Why the last scene that was asked for did not load; empty once one loads.
   const std::string& loadError() const { return loadError_; }
@@ -51,6 +55,7 @@ class SceneManager : public WorldSystem, public TickPhase {
  private:
   void ActivatePending();
   void Activate(const std::string& scene);
+  void Build(const nlohmann::json& file, const std::string& where, const std::string& scene);
   void Fail(const std::string& scene, const std::string& why);
 
   World& world_;

@@ -91,7 +91,7 @@ void LoadingManager::Awake() {
 
 void LoadingManager::Start() {
   const bool isNew = SaveManager::Instance().isNewUser;
-  Log::Info("loading manager start: {}", isNew ? "True" : "False");
+  Log::Debug("loading manager start: {}", isNew ? "True" : "False");
   if (player)
     if (auto* avatar = player->GetComponent<AvatarController>())
       if (SkinData* skin = SkinManager::Instance().GetCurrentSkinData()) avatar->AvatarChange(*skin);

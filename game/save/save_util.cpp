@@ -1,6 +1,7 @@
 #include "game/save/save_util.h"
 
 #include <charconv>
+#include <climits>
 
 #include "engine/base/log.h"
 #include "engine/prefs/player_prefs.h"
@@ -52,7 +53,11 @@ NumberMap SaveUtil::ParseNumberMap(const std::string& text) {
       Log::Warning("number map: \"{}\" is not a number after {}; skipped", digits, pieces[i]);
       continue;
     }
-    map[pieces[i]] += number;
+    int& total = map[pieces[i]];
+    if (__builtin_add_overflow(total, number, &total)) {
+      total = number > 0 ? INT_MAX : INT_MIN;
+      Log::Warning("number map: the total of {} does not fit a number; kept at {}", pieces[i], total);
+    }
   }
   return map;
 }

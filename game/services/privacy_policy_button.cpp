@@ -16,7 +16,7 @@ void PrivacyPolicyButton::Awake() {
 }
 
 void PrivacyPolicyButton::OnClick() {
-  Log::Info("Privacy button clicked");
+  Log::Debug("Privacy button clicked");
   TamzorUtils::OpenPrivacyURL();
 }
 
