@@ -12,17 +12,4 @@ struct IMoveStarter {
   virtual void StartMove() = 0;
 };
 
-// The model preview (ModelPanel).
-struct IModelPreview {
-  virtual ~IModelPreview() = default;
-  virtual void ShowInGameOver(int dir) = 0;
-  virtual void ShowInSkinPanel() = 0;
-};
-
-// The skin-unlock offer after every fifth level (UnlockPanel).
-struct IUnlockOffer {
-  virtual ~IUnlockOffer() = default;
-  virtual void Open(std::function<void()> closeCallback) = 0;
-};
-
 }  // namespace rw

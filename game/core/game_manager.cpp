@@ -32,7 +32,9 @@
 #include "game/ui/level/guide_panel.h"
 #include "game/ui/level/ui_main.h"
 #include "game/ui/level/video_btn.h"
+#include "game/ui/meta/model_panel.h"
 #include "game/ui/meta/treasure_reward_panel.h"
+#include "game/ui/meta/unlock_panel.h"
 
 namespace rw {
 
@@ -227,7 +229,7 @@ void GameManager::Win(bool direction) {
   StageEvent("success");
   SetShown(winEffect, true);
   gameOverDir = direction;
-  IUnlockOffer* offer = Hook<IUnlockOffer>(unlockPanel);
+  UnlockPanel* offer = Hook<UnlockPanel>(unlockPanel);
   // Without an offer screen in the scene the win screen follows at once, as it would after a close.
   if (levelsDATA->LastLevel() % 5 == 0 && !SkinManager::Instance().IsUnlockAll() &&
       TamzorAdManager::Instance().IsReadyVideo() && offer) {
@@ -256,11 +258,8 @@ void GameManager::ShowWinScreen(bool direction) {
   if (auto* panel = winScreen->GetComponent<GameOverPanel>()) panel->RefreshUI();
   if (mainPanel) mainPanel->EnableBtn();
   OpenModelPanel();
-  if (auto* preview = Hook<IModelPreview>(modelPanel)) preview->ShowInGameOver(direction ? 1 : -1);
+  if (auto* preview = Hook<ModelPanel>(modelPanel)) preview->ShowInGameOver(direction ? 1 : -1);
   if (RectTransform* picture = playerPictureRect.Get()) {
-    // The hero on the win screen wears the skin the player chose.
-    const SkinData* skin = SkinManager::Instance().GetCurrentSkinData();
-    if (auto* image = picture->GetComponent<Image>(); image && skin && skin->info->BigIcon) image->sprite = skin->info->BigIcon;
     picture->SetAnchoredPosition({direction ? -450.f : 450.f, -109.f});
     Ref<RectTransform> ref(picture);
     world()
@@ -386,7 +385,7 @@ void GameManager::HideGamePanel() { SetShown(gamePanel, false); }
 void GameManager::OpenSkinPanel() {
   SetShown(skinPanel, true);
   SetShown(modelPanel, true);
-  if (auto* preview = Hook<IModelPreview>(modelPanel)) preview->ShowInSkinPanel();
+  if (auto* preview = Hook<ModelPanel>(modelPanel)) preview->ShowInSkinPanel();
   SetShown(winEffect, false);
 }
 void GameManager::CloseSkinPanel() { SetShown(skinPanel, false); }
@@ -398,7 +397,7 @@ void GameManager::CloseCollectPanel() { SetShown(collectPanel, false); }
 void GameManager::OpenModelPanel() { SetShown(modelPanel, true); }
 void GameManager::CloseModePanel() { SetShown(modelPanel, false); }
 void GameManager::OpenUnlockPanel() {
-  if (auto* offer = Hook<IUnlockOffer>(unlockPanel)) offer->Open(nullptr);
+  if (auto* offer = Hook<UnlockPanel>(unlockPanel)) offer->Open(nullptr);
 }
 void GameManager::OpenHelpersObj() {
   SetShown(helpersObj, true);

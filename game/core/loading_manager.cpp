@@ -10,8 +10,10 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "game/audio/sound_manager.h"
+#include "game/core/area_background.h"
 #include "game/core/game_manager.h"
 #include "game/core/level_manager.h"
+#include "game/core/opening_cartoon.h"
 #include "game/core/start_circle.h"
 #include "game/gameplay/hero/avatar_controller.h"
 #include "game/meta/skin_manager.h"
@@ -33,25 +35,15 @@ void Show(const Ref<T>& c, bool shown) {
   if (c) c->gameObject().SetActive(shown);
 }
 
-Tween AnchoredTo(TweenManager& tweens, RectTransform& rect, glm::vec2 end, float duration) {
-  Ref<RectTransform> ref(rect);
-  return tweens.To<glm::vec2>(rect, [ref] { return ref->anchoredPosition(); },
-                              [ref](const glm::vec2& p) { ref->SetAnchoredPosition(p); }, end, duration);
-}
-Tween SizeTo(TweenManager& tweens, RectTransform& rect, glm::vec2 end, float duration) {
-  Ref<RectTransform> ref(rect);
-  return tweens.To<glm::vec2>(rect, [ref] { return ref->sizeDelta(); },
-                              [ref](const glm::vec2& p) { ref->SetSizeDelta(p); }, end, duration);
-}
 Tween ColorTo(TweenManager& tweens, Image& image, Color end, float duration) {
   Ref<Image> ref(image);
   return tweens.To<Color>(image, [ref] { return ref->color; }, [ref](const Color& c) { ref->color = c; }, end, duration)
       .SetEase(Ease::Linear);
 }
-Tween AlphaTo(TweenManager& tweens, Image& image, float alpha, float duration) {
-  Ref<Image> ref(image);
-  return tweens.Fade(image, [ref] { return ref->color; }, [ref](const Color& c) { ref->color = c; }, alpha, duration)
-      .SetEase(Ease::Linear);
+const LevelData* Area(const std::string& id) {
+  const auto& areas = LevelManager::Instance().LevelDataDic();
+  auto it = areas.find(id);
+  return it == areas.end() ? nullptr : it->second;
 }
 
 }  // namespace
@@ -106,47 +98,22 @@ void LoadingManager::Start() {
 
 void LoadingManager::OnDestroy() { GoSeq.Kill(); }
 
-Tween LoadingManager::FadeMask(float alpha, float duration) {
-  auto& tweens = world().system<TweenManager>();
-  if (!mask) return tweens.CreateSequence().AppendInterval(duration);
-  return AlphaTo(tweens, *mask, alpha, duration);
-}
-
 void LoadingManager::PlayCartoon() {
-  auto& tweens = world().system<TweenManager>();
   Ref<LoadingManager> self(this);
-  Sequence seq = tweens.CreateSequence();
-  seq.Append(FadeMask(0, 2));
-  if (character) seq.Append(AnchoredTo(tweens, *character, {-190, character->anchoredPosition().y}, 1));
-  seq.AppendInterval(1);
-  if (dialog) seq.Append(SizeTo(tweens, *dialog, {170, 143}, 0.3f)).Join(AnchoredTo(tweens, *dialog, {-35, 168}, 0.3f));
-  seq.AppendInterval(1).AppendCallback([self] {
-    if (self && self->startCircle) self->startCircle->CircleDark({12, -92, 0}, 2);
-  });
-  seq.AppendInterval(2).AppendCallback([self] {
-    if (!self) return;
-    Show(self->startCircle, false);
-    Show(self->FirstAct, false);
-    Show(self->GoBtn, true);
-    if (self->mask) self->mask->color = Color::Black();
-    TamzorAnalyticsManager::DesignEvent(TamzorLogType::TamzorSdk, "Basic", "end", "cartoon", "");
-  });
-  seq.Append(FadeMask(0, 2)).AppendInterval(1).AppendCallback([self] {
-    if (self) self->StartPulse();
-  });
-  seq.SetTarget(*this);
-}
-
-std::vector<Image*> LoadingManager::PlaceBackground(RectTransform& holder, const std::string& area) {
-  const auto& areas = LevelManager::Instance().LevelDataDic();
-  auto it = areas.find(area);
-  if (it == areas.end() || it->second->bg.empty()) {
-    Log::Error("LoadingManager: area '{}' has no background", area);
-    return {};
-  }
-  GameObject& copy = Assets::Of(world()).Instantiate(it->second->bg, &holder.transform());
-  std::vector<Image*> images = copy.GetComponentsInChildren<Image>(true);
-  return images;
+  BuildCartoon(
+      world().system<TweenManager>(), mask.Get(), character.Get(), dialog.Get(), startCircle.Get(),
+      [self] {
+        if (!self) return;
+        Show(self->startCircle, false);
+        Show(self->FirstAct, false);
+        Show(self->GoBtn, true);
+        if (self->mask) self->mask->color = Color::Black();
+        TamzorAnalyticsManager::DesignEvent(TamzorLogType::TamzorSdk, "Basic", "end", "cartoon", "");
+      },
+      [self] {
+        if (self) self->StartPulse();
+      })
+      .SetTarget(*this);
 }
 
 void LoadingManager::PlayTransition() {
@@ -154,8 +121,8 @@ void LoadingManager::PlayTransition() {
   Ref<LoadingManager> self(this);
   Show(mask, false);
   Show(Previous, true);
-  const std::vector<Image*> old = Previous ? PlaceBackground(*Previous, LevelManager::Instance().CurrentArea())
-                                           : std::vector<Image*>{};
+  const std::string area = LevelManager::Instance().CurrentArea();
+  const std::vector<Image*> old = Previous ? PlaceAreaBackground(*Previous, Area(area), area) : std::vector<Image*>{};
   Sequence seq = tweens.CreateSequence();
   seq.AppendInterval(2);
   if (Previous) {
@@ -164,7 +131,7 @@ void LoadingManager::PlayTransition() {
                                 [previous](const float& y) { previous->SetAnchoredPosition({previous->anchoredPosition().x, y}); },
                                 500, MoveDuration)
                    .SetEase(Ease::Linear));
-    for (Image* image : old) seq.Join(AlphaTo(tweens, *image, 0, MoveDuration));
+    for (Image* image : old) seq.Join(FadeImage(tweens, *image, 0, MoveDuration));
   }
   seq.AppendCallback([self] {
     if (self) self->EnterNextArea();
@@ -180,7 +147,8 @@ void LoadingManager::PlayTransition() {
     Show(self->mask, true);
     if (self->mask) self->mask->color = Color::Black();
   });
-  seq.Append(FadeMask(0, 2)).AppendCallback([self] {
+  if (mask) seq.Append(FadeImage(tweens, *mask, 0, 2));
+  seq.AppendCallback([self] {
     if (self) self->StartPulse();
   });
   seq.SetTarget(*this);
@@ -190,15 +158,13 @@ void LoadingManager::EnterNextArea() {
   LevelManager& levels = LevelManager::Instance();
   levels.SetLastLevel(levels.LastLevel() + 1);
   levels.EnterNext();
-  const auto& areas = levels.LevelDataDic();
-  auto it = areas.find(levels.CurrentArea());
-  const LevelData* area = it == areas.end() ? nullptr : it->second;
+  const LevelData* area = Area(levels.CurrentArea());
   for (const Ref<Image>& tunnel : tunnelSprites)
     if (tunnel && area) tunnel->sprite = area->tunnel;
   if (!Next) return;
   Show(Next, true);
   auto& tweens = world().system<TweenManager>();
-  for (Image* image : PlaceBackground(*Next, levels.CurrentArea())) {
+  for (Image* image : PlaceAreaBackground(*Next, area, levels.CurrentArea())) {
     image->color = {0, 0, 0, 0.5f};
     ColorTo(tweens, *image, Color::White(), MoveDuration);
   }

@@ -40,9 +40,6 @@ class LoadingManager : public Behaviour {
   void EnterNextArea();
   void OnGo();
   void StartPulse();
-  // A copy of the area's background template under `holder`, its images returned.
-  std::vector<Image*> PlaceBackground(RectTransform& holder, const std::string& area);
-  Tween FadeMask(float alpha, float duration);
 };
 
 }  // namespace rw

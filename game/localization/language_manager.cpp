@@ -113,6 +113,11 @@ std::string LanguageManager::ReadTable(std::string_view text) {
   return problem;
 }
 
+std::string LanguageManager::TextOf(std::string_view key) {
+  const LanguageManager* manager = instance.Get();
+  return manager ? manager->GetLangeageByKey(key).value_or(std::string(key)) : std::string(key);
+}
+
 std::optional<std::string> LanguageManager::GetLangeageByKey(std::string_view key) const {
   auto it = languageDataDic.find(key);
   if (it == languageDataDic.end()) {

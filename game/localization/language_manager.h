@@ -43,6 +43,8 @@ class LanguageManager : public MonoSingleton<LanguageManager> {
   void ChangeLanguage(const std::string& LanguageKey);
   // None (and a line to the debug log) when the key is not in the table.
   std::optional<std::string> GetLangeageByKey(std::string_view key) const;
+  // The text of `key` in the live manager's table; the key itself without a manager or an entry.
+  static std::string TextOf(std::string_view key);
   // Null when the atlas has no picture of that name.
   std::shared_ptr<Sprite> GetSpriteByKey(std::string_view key) const;
 

@@ -43,8 +43,7 @@ CollectionInfo& CollectionInfo::GetCurrentTitle() {
   const float p = currentCollectionProgress;
   const float n = static_cast<float>(treasureInfoArray.size());
   const int row = p == 1.f ? 3 : p >= 3 / n ? 2 : p >= 1 / n ? 1 : 0;
-  const LanguageManager* language = LanguageManager::instance.Get();
-  currentTitle = language ? language->GetLangeageByKey(titleArray[row]).value_or(titleArray[row]) : titleArray[row];
+  currentTitle = LanguageManager::TextOf(titleArray[row]);
   currentTitleCollor = titleColorArray[row];
   return *this;
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 
 namespace rw {
 
@@ -7,5 +8,6 @@ struct RedMarkConfig {
   enum class RedMarkId { Collection = 0, Skin = 1 };
 };
 using RedMarkId = RedMarkConfig::RedMarkId;
+constexpr auto EnumNamesOf(RedMarkId) { return std::array<const char*, 2>{"Collection", "Skin"}; }
 
 }  // namespace rw

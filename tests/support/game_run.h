@@ -1,8 +1,6 @@
 #pragma once
 // A whole game run for flow tests: the interface scene on a save folder of its own, stepped frame
 // by frame, with input scripts fed as a player would.
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -14,9 +12,12 @@
 #include "engine/core/world.h"
 #include "engine/input/input.h"
 #include "engine/prefs/preference_store.h"
+#include "engine/render/offscreen_device.h"
+#include "engine/render/render_system.h"
 #include "engine/scene/scene_manager.h"
 #include "game/core/game_manager.h"
 #include "game/services/scripted_ad_backend.h"
+#include "support/temp_dir.h"
 
 namespace rw::test {
 
@@ -26,9 +27,8 @@ class GameRun {
 
   // `prepare` writes into the store before the game starts (an existing player's save).
   explicit GameRun(const std::string& name, const std::function<void(PreferenceStore&)>& prepare = nullptr,
-                   std::shared_ptr<ScriptedAdBackend> ads = std::make_shared<ScriptedAdBackend>())
-      : folder_(std::filesystem::temp_directory_path() / (name + "_" + std::to_string(::getpid()))), ads(ads) {
-    std::filesystem::remove_all(folder_);
+                   std::shared_ptr<ScriptedAdBackend> ads = std::make_shared<ScriptedAdBackend>(), const std::string& lang = "en")
+      : folder_(temp_ / name), ads(ads) {
     if (prepare) {
       PreferenceStore store(folder_);
       prepare(store);
@@ -38,14 +38,12 @@ class GameRun {
     options.save = folder_;
     options.captureLog = true;
     options.ads = ads;
+    options.lang = lang;
     session_ = std::make_unique<GameSession>(options);
     SceneManager::Of(world()).LoadScene("Main");
     Step();
   }
-  ~GameRun() {
-    session_.reset();
-    std::filesystem::remove_all(folder_);
-  }
+  ~GameRun() { session_.reset(); }
 
   World& world() { return session_->world(); }
   GameManager& game() { return *GameManager::Instance.Get(); }
@@ -81,8 +79,18 @@ class GameRun {
     return session_->prefs().GetString(key, fallback);
   }
   nlohmann::json Report() { return session_->Report(); }
+  // The next frame drawn headless into `file` (for looking at a screen).
+  void Shot(const std::filesystem::path& file) {
+    auto device = MakeOffscreenDevice({750, 1334});
+    auto& render = world().system<RenderSystem>();
+    render.Attach(device.get());
+    Step();
+    device->SavePng(file);
+    render.Attach(nullptr);
+  }
 
  private:
+  TempDir temp_;
   std::filesystem::path folder_;
   std::unique_ptr<GameSession> session_;
   int scripts_ = 0;

@@ -61,7 +61,8 @@ void Bear::Update() {
 void Bear::FixedUpdate() {
   Rigidbody2D* target = targetRB.Get();
   Rigidbody2D* self = body();
-  if (!seeTarget || !target || !self) return;
+  // A dead bear is kinematic, so a move would carry the body on: it stays where it fell.
+  if (!isAlive || !seeTarget || !target || !self) return;
   if (Utilities::ReachPos(transform().position().x, target->position().x, kStopShort)) return;
   if (!GetBool(AnimRun)) SetBool(AnimRun, true);
   self->MovePosition(self->position() + moveDir * moveSpeed * world().time().fixedDeltaTime);

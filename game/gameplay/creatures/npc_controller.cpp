@@ -115,6 +115,14 @@ StateType NPCController::ReturnState() const {
   return isChangeInitialState ? initialState : StateType::NPC_STATE_IDLE;
 }
 
+bool NPCController::AimAtSight(bool accepted) {
+  if (!accepted || !(seeRight || seeLeft)) return false;
+  moveDir = {seeRight ? 1.f : -1.f, 0};
+  Face(seeRight);
+  targetRB = rayHit.rigidbody;
+  return true;
+}
+
 void NPCController::ReturnAfter(float seconds) { StartRoutine(ReturnLater(seconds)); }
 
 Routine NPCController::ReturnLater(float seconds) {

@@ -42,6 +42,8 @@ class NPCController : public Creature {
   FSM::StateType CurrentStateType() const;
   // The state to go back to after an attack.
   FSM::StateType ReturnState() const;
+  // Faces and aims at this frame's sighting (right first) when `accepted`; false when nothing was.
+  bool AimAtSight(bool accepted);
   // Waits `seconds` of game time, then goes back to ReturnState().
   void ReturnAfter(float seconds);
 

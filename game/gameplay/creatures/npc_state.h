@@ -13,6 +13,12 @@ class NPCState : public FSM::StateBase {
   Ref<NPCController> controller;
 
   void StateEnter(const FSM::StateArgs& objs) override;
+  // Contacts and trigger entries alike reach the state as a touch of the other object.
+  void StateContactEnter(const Collision2D& contact) override;
+  void StateTriggerEnter(Collider2D& collider) override;
+
+ protected:
+  virtual void OnTouch(GameObject& /*other*/) {}
 };
 
 }  // namespace rw

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/core/game_object.h"
 #include "game/gameplay/creatures/npc_state.h"
 
 namespace rw {
@@ -8,8 +9,9 @@ class NPCStateAttack : public NPCState {
  public:
   using NPCState::NPCState;
   void StateUpdate(float currentStateTime) override;
-  void StateContactEnter(const Collision2D& contact) override;
-  void StateTriggerEnter(Collider2D& collider) override;
+
+ protected:
+  void OnTouch(GameObject& other) override { AttackEndCallback(other); }
 
  private:
   void AttackEndCallback(GameObject& other);

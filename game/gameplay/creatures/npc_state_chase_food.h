@@ -8,11 +8,9 @@ class NPCStateChaseFood : public NPCState {
  public:
   using NPCState::NPCState;
   void StateUpdate(float currentStateTime) override;
-  void StateContactEnter(const Collision2D& contact) override;
-  void StateTriggerEnter(Collider2D& collider) override;
 
- private:
-  void EatOnTouch(GameObject& other);
+ protected:
+  void OnTouch(GameObject& other) override;
 };
 
 }  // namespace rw

@@ -3,8 +3,6 @@
 #include <algorithm>
 
 #include "engine/core/world.h"
-#include "engine/physics/collider_2d.h"
-#include "engine/physics/collision_2d.h"
 #include "engine/tween/transform_tweens.h"
 #include "engine/tween/tween_manager.h"
 #include "game/gameplay/creatures/npc_controller.h"
@@ -44,12 +42,6 @@ void NPCStatePatrol::StatePhysicsUpdate(float) {
   Transform& t = c->transform();
   t.SetPosition(t.position() + patrolDir * c->patrolSpeed * c->world().time().fixedDeltaTime);
 }
-
-void NPCStatePatrol::StateContactEnter(const Collision2D& contact) {
-  if (GameObject* other = contact.gameObject.Get()) NoCollisionDetection(other->tag);
-}
-
-void NPCStatePatrol::StateTriggerEnter(Collider2D& collider) { NoCollisionDetection(collider.gameObject().tag); }
 
 void NPCStatePatrol::NoCollisionDetection(const std::string& tag) {
   NPCController* c = controller.Get();

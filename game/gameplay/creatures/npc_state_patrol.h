@@ -2,6 +2,7 @@
 #include <glm/vec3.hpp>
 #include <string>
 
+#include "engine/core/game_object.h"
 #include "game/gameplay/creatures/npc_state.h"
 
 namespace rw {
@@ -23,8 +24,9 @@ class NPCStatePatrol : public NPCState {
   void StateEnter(const FSM::StateArgs& objs) override;
   void StateUpdate(float currentStateTime) override;
   void StatePhysicsUpdate(float currentStateTime) override;
-  void StateContactEnter(const Collision2D& contact) override;
-  void StateTriggerEnter(Collider2D& collider) override;
+
+ protected:
+  void OnTouch(GameObject& other) override { NoCollisionDetection(other.tag); }
 
  private:
   void NoCollisionDetection(const std::string& tag);

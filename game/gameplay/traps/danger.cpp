@@ -3,8 +3,8 @@
 #include "engine/assets/codecs.h"
 #include "engine/physics/collider_2d.h"
 #include "engine/physics/collision_2d.h"
-#include "engine/physics/rigidbody_2d.h"
 #include "game/core/game_interfaces.h"
+#include "game/gameplay/traps/inert_body.h"
 
 namespace rw {
 
@@ -25,13 +25,6 @@ void Danger::OnCollisionEnter2D(const Collision2D& collision) {
   if (auto* victim = collision.gameObject->GetComponent<IKillInterface>()) victim->Kill();
 }
 
-void Danger::DisableCollision() {
-  if (auto* collider = GetComponent<Collider2D>()) collider->SetEnabled(false);
-  if (auto* body = GetComponent<Rigidbody2D>()) {
-    body->SetIsKinematic(true);
-    body->SetVelocity({0, 0});
-    body->SetAngularVelocity(0);
-  }
-}
+void Danger::DisableCollision() { InertBody::Freeze(gameObject(), true); }
 
 }  // namespace rw

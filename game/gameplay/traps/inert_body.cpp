@@ -6,13 +6,17 @@
 
 namespace rw {
 
+void InertBody::Stop(GameObject& object, bool kinematic) {
+  auto* body = object.GetComponent<Rigidbody2D>();
+  if (!body) return;
+  if (kinematic) body->SetIsKinematic(true);
+  body->SetVelocity({0, 0});
+  body->SetAngularVelocity(0);
+}
+
 void InertBody::Freeze(GameObject& object, bool kinematic) {
   if (auto* collider = object.GetComponent<Collider2D>()) collider->SetEnabled(false);
-  if (auto* body = object.GetComponent<Rigidbody2D>()) {
-    if (kinematic) body->SetIsKinematic(true);
-    body->SetVelocity({0, 0});
-    body->SetAngularVelocity(0);
-  }
+  Stop(object, kinematic);
 }
 
 }  // namespace rw

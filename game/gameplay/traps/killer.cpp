@@ -4,9 +4,9 @@
 #include "engine/core/world.h"
 #include "engine/physics/collider_2d.h"
 #include "engine/physics/collision_2d.h"
-#include "engine/physics/rigidbody_2d.h"
 #include "game/core/game_interfaces.h"
 #include "game/effects/break_effect.h"
+#include "game/gameplay/traps/inert_body.h"
 
 namespace rw {
 
@@ -39,13 +39,6 @@ void Killer::OnTriggerEnter2D(Collider2D& other) {
   }
 }
 
-void Killer::DisableCollision() {
-  if (auto* collider = GetComponent<Collider2D>()) collider->SetEnabled(false);
-  if (auto* body = GetComponent<Rigidbody2D>()) {
-    body->SetIsKinematic(true);
-    body->SetVelocity({0, 0});
-    body->SetAngularVelocity(0);
-  }
-}
+void Killer::DisableCollision() { InertBody::Freeze(gameObject(), true); }
 
 }  // namespace rw

@@ -4,10 +4,10 @@
 #include "engine/core/world.h"
 #include "engine/physics/box_collider_2d.h"
 #include "engine/physics/collision_2d.h"
-#include "engine/physics/rigidbody_2d.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/audio/sound_manager.h"
+#include "game/gameplay/traps/inert_body.h"
 
 namespace rw {
 
@@ -33,7 +33,7 @@ void WaterBox::OnCollisionEnter2D(const Collision2D& collision) {
   if (!fire) return;
   ropeFade_.Raise();
   fire->Save();
-  Stop(false);
+  InertBody::Stop(gameObject(), false);
   Splash(other->transform().position());
 }
 
@@ -41,17 +41,9 @@ void WaterBox::Kill() {
   if (auto* mesh = GetComponent<MeshRenderer>()) mesh->SetEnabled(false);
   if (auto* sprite = GetComponent<SpriteRenderer>()) sprite->SetEnabled(false);
   if (auto* box = GetComponent<BoxCollider2D>()) box->SetEnabled(false);
-  Stop(true);
+  InertBody::Stop(gameObject(), true);
   Splash(transform().position());
   world().Destroy(gameObject());
-}
-
-void WaterBox::Stop(bool kinematic) {
-  auto* body = GetComponent<Rigidbody2D>();
-  if (!body) return;
-  if (kinematic) body->SetIsKinematic(true);
-  body->SetVelocity({0, 0});
-  body->SetAngularVelocity(0);
 }
 
 // The splash lives outside the box so that it outlasts a burst box; re-showing it replays it.

@@ -26,7 +26,6 @@ class WaterBox : public Behaviour, public IKillInterface, public IRopeFadeSource
 
  private:
   void Splash(glm::vec3 at);
-  void Stop(bool kinematic);
 
   Event<> ropeFade_;
 };

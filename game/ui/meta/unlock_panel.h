@@ -1,28 +1,44 @@
 #pragma once
 #include <functional>
 
-#include "game/core/game_hooks.h"
+#include "engine/core/routine.h"
 #include "game/core/mono_singleton.h"
 
 namespace rw {
 
 class Button;
-class Image;
+class ModelPanel;
+class SkinData;
+class Text;
+class VideoBtn;
 
-// The skin-unlock offer after every fifth level. For now it shows a random locked skin and closes;
-// unlocking it with a rewarded video comes with the skin screens.
-class UnlockPanel : public MonoSingleton<UnlockPanel>, public IUnlockOffer {
+// The offer after every fifth level: a random locked skin, shown as a silhouette under a turning
+// light, unlocked and worn for a rewarded video; the decline label fades in late and faintly.
+class UnlockPanel : public MonoSingleton<UnlockPanel> {
  public:
-  Ref<Button> closeBtn;
-  Ref<Image> icon;
+  Ref<Transform> rotateLight;
+  Ref<VideoBtn> getBtn;
+  Ref<Button> noThanksBtn;
+  Ref<Text> noThanksText;
+  Ref<GameObject> LockedBackImg, UnlockedBackImg;
+  Ref<Button> tapToContinueBtn;
+  Ref<ModelPanel> modelPanel;
+  SkinData* data = nullptr;  // the offered skin, a catalogue record
+  std::function<void()> closeCallback;
+
+  static constexpr float kLightStep = 0.6f;  // degrees per frame, whatever the frame's length
+  static constexpr float kDeclineAlpha = 80.f / 255.f;
 
   void Fields(FieldVisitor& v) override;
-  void Start() override;
-  void Open(std::function<void()> closeCallback) override;
-  void Close();
+  void Awake() override;
+  void Update() override;
+
+  void Open(std::function<void()> callback);
+  void NoThankBtnAnimation();
 
  private:
-  std::function<void()> closeCallback_;
+  Routine OnReward();
+  void Close();
 };
 
 }  // namespace rw

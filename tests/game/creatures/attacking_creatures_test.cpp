@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "creature_scene.h"
 #include "engine/physics/capsule_collider_2d.h"
 #include "game/gameplay/creatures/attack_animator_event.h"
 #include "game/gameplay/creatures/bear.h"
 #include "game/gameplay/creatures/food.h"
 #include "game/gameplay/creatures/monster.h"
 #include "game/gameplay/creatures/npc_attack.h"
+#include "support/creature_scene.h"
 
 namespace rw::test {
 namespace {
@@ -70,6 +70,11 @@ TEST(BearTest, OverAGapItStillCountsAsLandedAndHunts) {
   EXPECT_TRUE(bear.CheckLanding());
   EXPECT_TRUE(bear.seeTarget);
   EXPECT_GT(bear.transform().position().x, 0.5f);
+  bear.Kill();  // a dead bear is kinematic: it must not glide on towards its target
+  const float fell = bear.transform().position().x;
+  RunFor(world, 0.3f);
+  EXPECT_FLOAT_EQ(bear.transform().position().x, fell);
+  EXPECT_TRUE(bear.body()->isKinematic());
 }
 
 TEST(BearTest, AStoredVictimDiesAtTheStrikeOncePerEntryEvenAfterLeaving) {

@@ -13,7 +13,7 @@ namespace {
 
 using test::GameRun;
 
-constexpr const char* kDeclineOffer = "CloseBtn";
+constexpr const char* kDeclineOffer = "NoThanksBtn";
 
 // A player past the opening, at level `level` of area `area`.
 auto Returning(int level, const char* area) {
