@@ -24,6 +24,19 @@ const Time& Component::time() const { return gameObject_->world().time(); }
 const std::string& Component::name() const { return gameObject_->name; }
 std::string_view Component::typeName() const { return TypeRegistry::NameOf(*this); }
 
+void Component::NotifyEnabled() {
+  if (enabledCalled_) return;
+  enabledCalled_ = true;
+  Run(&Component::OnEnable, "OnEnable");
+  world().QueueStart(*this);
+}
+
+void Component::NotifyDisabled() {
+  if (!enabledCalled_) return;
+  enabledCalled_ = false;
+  Run(&Component::OnDisable, "OnDisable");
+}
+
 bool Component::isActiveAndEnabled() const { return gameObject_->activeInHierarchy() && enabled(); }
 
 bool Component::CompareTag(std::string_view tag) const { return gameObject_->CompareTag(tag); }
@@ -54,14 +67,10 @@ void Behaviour::SetEnabled(bool enabled) {
   enabled_ = enabled;
   GameObject& go = gameObject();
   if (!go.activeInHierarchy() || IsDestroying()) return;
-  if (enabled && !enabledCalled_) {
-    enabledCalled_ = true;
-    Run(&Component::OnEnable, "OnEnable");
-    world().QueueStart(*this);
-  } else if (!enabled && enabledCalled_) {
-    enabledCalled_ = false;
-    Run(&Component::OnDisable, "OnDisable");
-  }
+  if (enabled)
+    NotifyEnabled();
+  else
+    NotifyDisabled();
 }
 
 }  // namespace rw

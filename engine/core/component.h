@@ -1,6 +1,8 @@
 #pragma once
+#include <cstdint>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/fields.h"
@@ -63,7 +65,7 @@ class Component : public Object {
   bool CompareTag(std::string_view tag) const;
 
   // Runs one of this component's hooks; an exception it throws is logged with the component's
-  // name and stops only that call, as the original runtime does.
+  // name and stops only that call, so one broken component cannot stop the frame for the rest.
   void Run(void (Component::*hook)(), const char* hookName);
 
   // Lifecycle.
@@ -93,11 +95,23 @@ class Component : public Object {
   friend class GameObject;
   friend class World;
   friend class Behaviour;
+  friend class TypeRegistry;
+  friend class RoutineScheduler;
+  template <class T>
+  friend constexpr uint8_t FrameHooksOf();
+
+  // OnEnable (then a Start in the queue) or OnDisable, once per change of state.
+  void NotifyEnabled();
+  void NotifyDisabled();
+
   GameObject* gameObject_ = nullptr;
+  uint64_t order_ = 0;            // creation order, which is the order of the per-frame hooks
+  uint8_t frameHooks_ = 0b111;    // the per-frame hooks this type overrides (all, when unknown)
   bool awoken_ = false;
   bool started_ = false;
   bool enabledCalled_ = false;  // OnEnable ran and OnDisable has not
   bool destroying_ = false;
+  bool startedRoutines_ = false;  // lets teardown skip the routine list for components that never had one
 };
 
 // A component that can be switched off: disabled behaviours get no Update, FixedUpdate or LateUpdate.
@@ -109,5 +123,16 @@ class Behaviour : public Component {
  private:
   bool enabled_ = true;
 };
+
+// Which of FixedUpdate, Update and LateUpdate type T overrides: World lists a component only
+// under the hooks it has, so the frame never visits components that hold data only.
+inline constexpr uint8_t kFixedUpdateHook = 1, kUpdateHook = 2, kLateUpdateHook = 4;
+template <class T>
+constexpr uint8_t FrameHooksOf() {
+  using Inherited = void (Component::*)();
+  return (std::is_same_v<decltype(&T::FixedUpdate), Inherited> ? 0 : kFixedUpdateHook) |
+         (std::is_same_v<decltype(&T::Update), Inherited> ? 0 : kUpdateHook) |
+         (std::is_same_v<decltype(&T::LateUpdate), Inherited> ? 0 : kLateUpdateHook);
+}
 
 }  // namespace rw

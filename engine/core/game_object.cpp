@@ -20,11 +20,7 @@ Component& GameObject::Attach(std::unique_ptr<Component> component) {
     c.awoken_ = true;
     c.Run(&Component::Awake, "Awake");
     // Awake may have deactivated or destroyed us.
-    if (activeInHierarchy_ && c.enabled() && !c.IsDestroying() && !c.enabledCalled_) {
-      c.enabledCalled_ = true;
-      c.Run(&Component::OnEnable, "OnEnable");
-      world_->QueueStart(c);
-    }
+    if (activeInHierarchy_ && c.enabled() && !c.IsDestroying()) c.NotifyEnabled();
   }
   return c;
 }
@@ -52,16 +48,9 @@ void GameObject::RefreshActive(bool notify) {
             c.awoken_ = true;
             c.Run(&Component::Awake, "Awake");
           }
-          if (activeInHierarchy_ && c.enabled() && !c.enabledCalled_) {
-            c.enabledCalled_ = true;
-            c.Run(&Component::OnEnable, "OnEnable");
-            world_->QueueStart(c);
-          }
+          if (activeInHierarchy_ && c.enabled()) c.NotifyEnabled();
         } else {
-          if (c.enabledCalled_) {
-            c.enabledCalled_ = false;
-            c.Run(&Component::OnDisable, "OnDisable");
-          }
+          c.NotifyDisabled();
           world_->routines().StopAll(c);
         }
       }

@@ -31,6 +31,7 @@ class GameObject final : public Object {
   template <class T, class... Args>
   T& AddComponent(Args&&... args) {
     auto component = std::make_unique<T>(std::forward<Args>(args)...);
+    component->frameHooks_ = FrameHooksOf<T>();
     T& ref = *component;
     Attach(std::move(component));
     return ref;
@@ -104,6 +105,7 @@ class GameObject final : public Object {
   bool kept_ = false;
   bool dormant_ = false;  // built during a load, not yet woken
   uint64_t order_ = 0;  // creation order, which is also root order
+  size_t index_ = 0;    // its place in the world's object list
 };
 
 template <class T>

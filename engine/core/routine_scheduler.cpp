@@ -49,6 +49,7 @@ RoutineHandle RoutineScheduler::Start(Component& owner, Routine routine) {
     return {};
   }
   auto state = std::make_unique<RoutineState>();
+  owner.startedRoutines_ = true;
   state->id = ++nextId_;
   state->handle = h;
   state->owner.Reset(&owner);
@@ -143,6 +144,7 @@ void RoutineScheduler::Stop(RoutineHandle handle) {
 }
 
 void RoutineScheduler::StopAll(const Component& owner) {
+  if (!owner.startedRoutines_) return;
   for (auto& r : routines_)
     if (r->owner.Get() == &owner || !r->owner) r->stopped = true;
   Reap();

@@ -100,7 +100,14 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   const glm::vec3 worldPos = position();
   const glm::quat worldRot = rotation();
   const glm::vec3 worldScale = lossyScale();
-  if (parent_) std::erase(parent_->children_, this);
+  if (parent_) {
+    // Teardown takes children from the back; that must not cost a search each.
+    auto& siblings = parent_->children_;
+    if (siblings.back() == this)
+      siblings.pop_back();
+    else
+      std::erase(siblings, this);
+  }
   parent_ = parent;
   if (parent_) parent_->children_.push_back(this);
   if (worldPositionStays) {

@@ -11,7 +11,7 @@
 
 namespace rw {
 
-// Euler angles in degrees, applied as the original runtime does: z, then x, then y.
+// Euler angles in degrees, applied z first, then x, then y: the order authored rotations assume.
 glm::quat EulerToQuat(const glm::vec3& degrees);
 glm::vec3 QuatToEuler(const glm::quat& q);
 

@@ -5,9 +5,9 @@
 #include <typeindex>
 #include <vector>
 
-namespace rw {
+#include "engine/core/component.h"
 
-class Component;
+namespace rw {
 
 // Component types by their authored name, so scene files can say "type": "Rigidbody2D".
 class TypeRegistry {
@@ -16,7 +16,11 @@ class TypeRegistry {
 
   template <class T>
   static bool Register(std::string name) {
-    Add(std::move(name), typeid(T), [] { return std::unique_ptr<Component>(new T()); });
+    Add(std::move(name), typeid(T), [] {
+      auto made = std::make_unique<T>();
+      made->frameHooks_ = FrameHooksOf<T>();
+      return std::unique_ptr<Component>(std::move(made));
+    });
     return true;
   }
   static void Add(std::string name, std::type_index type, Factory factory);

@@ -41,12 +41,12 @@ void World::Frame(double realSeconds, bool draw) {
   for (int i = FixedStepsDue(); i > 0; --i)     // 2. fixed steps: FixedUpdate, routines, physics, contacts
     FixedStep();
   FlushStarts();                                // 3. Start before a component's first Update, then Update
-  CallUpdate();
+  CallEach(updaters_, &Component::Update, "Update");
   routines_->ResumeFrame();                     // 4. routines waiting for a frame or for time; delayed calls
   RunInvokes();
   if (tweens_) tweens_->Tick(time_);            // 5. tweens
   if (animators_) animators_->Tick(time_);      // 6. animators: transitions, state callbacks, clip events
-  CallLateUpdate();                             // 7. LateUpdate
+  CallEach(lateUpdaters_, &Component::LateUpdate, "LateUpdate");  // 7. LateUpdate
   FlushDestroys();                              // 8. deferred destroys, then a scene allowed to activate
   if (sceneActivation_) sceneActivation_->Tick(time_);
   inFrame_ = false;
@@ -90,9 +90,7 @@ void World::FixedStep() {
   ++time_.fixedStepCount;
   time_.inFixedTimeStep = true;
   FlushStarts();
-  const size_t count = components_.size();
-  for (size_t i = 0; i < count; ++i)
-    if (Component* c = components_[i]; c && c->started_ && c->isActiveAndEnabled()) c->Run(&Component::FixedUpdate, "FixedUpdate");
+  CallEach(fixedUpdaters_, &Component::FixedUpdate, "FixedUpdate");
   routines_->ResumeFixed();
   if (physics_) {
     physics_->Simulate(time_.fixedDeltaTime);
@@ -108,21 +106,41 @@ void World::FlushStarts() {
     Component* c = startQueue_[i].Get();
     if (!c || c->started_ || !c->isActiveAndEnabled()) continue;
     c->started_ = true;
+    List(*c);
     c->Run(&Component::Start, "Start");
   }
   startQueue_.clear();
 }
 
-void World::CallUpdate() {
-  const size_t count = components_.size();
-  for (size_t i = 0; i < count; ++i)
-    if (Component* c = components_[i]; c && c->started_ && c->isActiveAndEnabled()) c->Run(&Component::Update, "Update");
+// Index loop: no component joins a list while one is being called (only Start lists one).
+void World::CallEach(HookList& list, void (Component::*hook)(), const char* hookName) {
+  for (size_t i = 0; i < list.entries.size(); ++i)
+    if (Component* c = list.entries[i].component; c && c->isActiveAndEnabled()) c->Run(hook, hookName);
 }
 
-void World::CallLateUpdate() {
-  const size_t count = components_.size();
-  for (size_t i = 0; i < count; ++i)
-    if (Component* c = components_[i]; c && c->started_ && c->isActiveAndEnabled()) c->Run(&Component::LateUpdate, "LateUpdate");
+// A started component joins the lists of the hooks it has, at its place in creation order
+// (usually the end: components mostly start in the order they were made).
+void World::List(Component& component) {
+  for (HookList* list : {&fixedUpdaters_, &updaters_, &lateUpdaters_}) {
+    if (!(component.frameHooks_ & list->hook)) continue;
+    auto& entries = list->entries;
+    auto at = entries.end();
+    while (at != entries.begin() && (at - 1)->order > component.order_) --at;
+    entries.insert(at, {component.order_, &component});
+  }
+}
+
+// Leaves a null behind, found by bisection on creation order; Compact sweeps them away.
+void World::Unlist(Component& component) {
+  if (!component.started_) return;
+  for (HookList* list : {&fixedUpdaters_, &updaters_, &lateUpdaters_}) {
+    if (!(component.frameHooks_ & list->hook)) continue;
+    auto& entries = list->entries;
+    auto at = std::lower_bound(entries.begin(), entries.end(), component.order_,
+                               [](const Listed& e, uint64_t order) { return e.order < order; });
+    if (at != entries.end() && at->component == &component) at->component = nullptr;
+  }
+  compactDue_ = true;
 }
 
 void World::ScheduleInvoke(Component& target, std::string method, float delay) {
@@ -158,8 +176,8 @@ GameObject& World::CreateObject(std::string name, Transform* parent) {
   auto owned = std::unique_ptr<GameObject>(new GameObject(*this, std::move(name)));
   GameObject& go = *owned;
   go.order_ = nextOrder_++;
-  owned_.push_back(std::move(owned));
-  objects_.push_back(&go);
+  go.index_ = objects_.size();
+  objects_.push_back(std::move(owned));
   go.transform_ = &go.AddComponent<Transform>();
   if (loadDepth_ > 0) {
     go.dormant_ = true;
@@ -182,7 +200,7 @@ void World::Destroy(GameObject& object, float delay) {
 
 void World::Destroy(Component& component) {
   if (component.destroying_) return;
-  if (dynamic_cast<Transform*>(&component)) {
+  if (&component == component.gameObject().transform_) {
     Log::Warning("Destroy: a Transform goes only with its object ({})", component.name());
     return;
   }
@@ -215,20 +233,25 @@ void World::FlushDestroys() {
     for (auto& ref : objects)
       if (GameObject* go = ref.Get()) DestroyNow(*go);
   }
+  if (compactDue_) Compact();
+}
+
+// Sweeps the nulls that destroys left, once per flush rather than once per object.
+void World::Compact() {
+  compactDue_ = false;
   std::erase(objects_, nullptr);
-  std::erase(components_, nullptr);
+  for (size_t i = 0; i < objects_.size(); ++i) objects_[i]->index_ = i;
+  for (HookList* list : {&fixedUpdaters_, &updaters_, &lateUpdaters_})
+    std::erase_if(list->entries, [](const Listed& e) { return e.component == nullptr; });
 }
 
 void World::DestroyNow(Component& component) {
   GameObject& go = component.gameObject();
-  if (component.enabledCalled_) {
-    component.enabledCalled_ = false;
-    component.Run(&Component::OnDisable, "OnDisable");
-  }
+  component.NotifyDisabled();
   if (component.awoken_) component.Run(&Component::OnDestroy, "OnDestroy");
   routines_->StopAll(component);
   CancelInvokes(component);
-  std::replace(components_.begin(), components_.end(), &component, static_cast<Component*>(nullptr));
+  Unlist(component);
   std::erase_if(go.components_, [&](auto& c) { return c.get() == &component; });
 }
 
@@ -239,31 +262,26 @@ void World::DestroyNow(GameObject& object) {
     child.destroying_ = true;
     DestroyNow(child);
   }
-  for (auto& c : object.components_) {
-    if (c->enabledCalled_) {
-      c->enabledCalled_ = false;
-      c->Run(&Component::OnDisable, "OnDisable");
-    }
-  }
+  for (auto& c : object.components_) c->NotifyDisabled();
   for (auto& c : object.components_) {
     if (c->awoken_) c->Run(&Component::OnDestroy, "OnDestroy");
     routines_->StopAll(*c);
     CancelInvokes(*c);
   }
   object.transform_->SetParent(nullptr, false);
-  for (auto& c : object.components_)
-    std::replace(components_.begin(), components_.end(), c.get(), static_cast<Component*>(nullptr));
-  std::replace(objects_.begin(), objects_.end(), &object, static_cast<GameObject*>(nullptr));
-  std::erase_if(owned_, [&](auto& o) { return o.get() == &object; });
+  for (auto& c : object.components_) Unlist(*c);
+  compactDue_ = true;
+  // Out of its slot before it goes, in case a destructor makes another object.
+  std::unique_ptr<GameObject> dying = std::move(objects_[object.index_]);
 }
 
 GameObject* World::Find(std::string_view name) const {
   const size_t slash = name.find('/');
   const std::string_view first = name.substr(0, slash);
-  for (GameObject* go : objects_) {
+  for (const auto& go : objects_) {
     if (!go || go->destroying_ || !go->activeInHierarchy_) continue;
     if (slash == std::string_view::npos) {
-      if (go->name == name) return go;
+      if (go->name == name) return go.get();
     } else if (!go->transform_->parent() && go->name == first) {
       Transform* t = go->transform_->Find(name.substr(slash + 1));
       if (t && t->gameObject().activeInHierarchy_) return &t->gameObject();
@@ -273,22 +291,22 @@ GameObject* World::Find(std::string_view name) const {
 }
 
 GameObject* World::FindWithTag(std::string_view tag) const {
-  for (GameObject* go : objects_)
-    if (go && !go->destroying_ && go->activeInHierarchy_ && go->tag == tag) return go;
+  for (const auto& go : objects_)
+    if (go && !go->destroying_ && go->activeInHierarchy_ && go->tag == tag) return go.get();
   return nullptr;
 }
 
 std::vector<GameObject*> World::FindGameObjectsWithTag(std::string_view tag) const {
   std::vector<GameObject*> out;
-  for (GameObject* go : objects_)
-    if (go && !go->destroying_ && go->activeInHierarchy_ && go->tag == tag) out.push_back(go);
+  for (const auto& go : objects_)
+    if (go && !go->destroying_ && go->activeInHierarchy_ && go->tag == tag) out.push_back(go.get());
   return out;
 }
 
 std::vector<GameObject*> World::roots() const {
   std::vector<GameObject*> out;
-  for (GameObject* go : objects_)
-    if (go && !go->transform_->parent()) out.push_back(go);
+  for (const auto& go : objects_)
+    if (go && !go->transform_->parent()) out.push_back(go.get());
   std::stable_sort(out.begin(), out.end(), [](auto* a, auto* b) { return a->order_ < b->order_; });
   return out;
 }
@@ -308,7 +326,7 @@ void World::EndLoad() {
     if (GameObject* go = ref.Get()) go->RefreshActive(true);
 }
 
-void World::Register(Component& component) { components_.push_back(&component); }
+void World::Register(Component& component) { component.order_ = nextComponentOrder_++; }
 
 void World::QueueStart(Component& component) { startQueue_.emplace_back(component); }
 

@@ -53,7 +53,7 @@ class World {
   std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag) const;
   template <class T>
   T* FindObjectOfType(bool includeInactive = false) const {
-    for (GameObject* go : objects_)
+    for (const auto& go : objects_)
       if (go && !go->destroying_ && (includeInactive || go->activeInHierarchy_))
         if (T* t = go->GetComponent<T>()) return t;
     return nullptr;
@@ -61,7 +61,7 @@ class World {
   template <class T>
   std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
     std::vector<T*> out;
-    for (GameObject* go : objects_)
+    for (const auto& go : objects_)
       if (go && !go->destroying_ && (includeInactive || go->activeInHierarchy_))
         for (T* t : go->GetComponents<T>()) out.push_back(t);
     return out;
@@ -119,10 +119,22 @@ class World {
   int FixedStepsDue();
   void FixedStep();
   void FlushStarts();
-  void CallUpdate();
-  void CallLateUpdate();
+  // The components that override one per-frame hook, in creation order; null where destroyed
+  // until the end of the frame.
+  struct Listed {
+    uint64_t order;
+    Component* component;
+  };
+  struct HookList {
+    uint8_t hook;
+    std::vector<Listed> entries;
+  };
+  void CallEach(HookList& list, void (Component::*hook)(), const char* hookName);
+  void List(Component& component);
+  void Unlist(Component& component);
   void RunInvokes();
   void FlushDestroys();
+  void Compact();
   void DestroyNow(GameObject& object);
   void DestroyNow(Component& component);
   void Register(Component& component);
@@ -134,9 +146,11 @@ class World {
   double fixedAccumulator_ = 0;
   double frameAccumulator_ = 0;  // real time not yet run as game frames (Advance)
 
-  std::vector<std::unique_ptr<GameObject>> owned_;
-  std::vector<GameObject*> objects_;         // creation order; null where destroyed
-  std::vector<Component*> components_;       // creation order; null where destroyed
+  std::vector<std::unique_ptr<GameObject>> objects_;  // creation order; null where destroyed
+  HookList fixedUpdaters_{kFixedUpdateHook, {}};
+  HookList updaters_{kUpdateHook, {}};
+  HookList lateUpdaters_{kLateUpdateHook, {}};
+  bool compactDue_ = false;  // something was destroyed since the lists were last compacted
   std::vector<Ref<Component>> startQueue_;
   std::vector<Ref<GameObject>> destroyQueue_;
   std::vector<Ref<Component>> componentDestroyQueue_;
@@ -155,6 +169,7 @@ class World {
   int loadDepth_ = 0;
   std::vector<Ref<GameObject>> loading_;
   uint64_t nextOrder_ = 0;
+  uint64_t nextComponentOrder_ = 0;
 
   std::unique_ptr<RoutineScheduler> routines_;
   std::vector<std::pair<std::type_index, std::unique_ptr<WorldSystem>>> systems_;  // in order of making

@@ -17,8 +17,8 @@ struct ContactPoint2D {
   float separation = 0;
 };
 
-// What a collision handler is told. As in the original runtime, `collider` is the incoming
-// (other) collider and `otherCollider` the receiver's own; `gameObject`/`transform` are the
+// What a collision handler is told, seen from the receiver: `collider` is the other side's
+// collider and `otherCollider` the receiver's own; `gameObject`/`transform` are the
 // other side's body object, or its collider's object when it has no body.
 struct Collision2D {
   Ref<Collider2D> collider;

@@ -10,28 +10,10 @@ namespace rw {
 RW_REGISTER_COMPONENT(DistanceJoint2D);
 
 void DistanceJoint2D::Fields(FieldVisitor& v) {
-  Joint2D::Fields(v);
-  v("anchor", anchor_);
-  v("connectedAnchor", connectedAnchor_);
-  v("autoConfigureConnectedAnchor", autoConfigureConnectedAnchor_);
+  AnchoredJoint2D::Fields(v);
   v("distance", distance_);
   v("autoConfigureDistance", autoConfigureDistance_);
   v("maxDistanceOnly", maxDistanceOnly_);
-}
-
-void DistanceJoint2D::SetAnchor(glm::vec2 anchor) {
-  anchor_ = anchor;
-  Rebuild();
-}
-
-void DistanceJoint2D::SetConnectedAnchor(glm::vec2 anchor) {
-  connectedAnchor_ = anchor;
-  Rebuild();
-}
-
-void DistanceJoint2D::SetAutoConfigureConnectedAnchor(bool automatic) {
-  autoConfigureConnectedAnchor_ = automatic;
-  if (automatic) Rebuild();
 }
 
 void DistanceJoint2D::SetDistance(float distance) {
@@ -51,16 +33,11 @@ void DistanceJoint2D::SetMaxDistanceOnly(bool maxOnly) {
 }
 
 void DistanceJoint2D::Build(JointBuilder& builder) {
-  const glm::vec2 own = builder.OwnToWorld(anchor_);
-  if (autoConfigureConnectedAnchor_) connectedAnchor_ = builder.WorldToConnected(own);
-  const glm::vec2 other = builder.ConnectedToWorld(connectedAnchor_);
+  const auto [own, other] = PlaceAnchors(builder);
   if (autoConfigureDistance_) distance_ = glm::length(own - other);
   const float length = std::max(distance_, b2_linearSlop);
   b2DistanceJointDef def;
-  def.bodyA = builder.bodyA();
-  def.bodyB = builder.bodyB();
-  def.localAnchorA = def.bodyA->GetLocalPoint({other.x, other.y});
-  def.localAnchorB = def.bodyB->GetLocalPoint({own.x, own.y});
+  builder.Place(def, own, other);
   def.length = length;
   def.minLength = maxDistanceOnly_ ? 0 : length;
   def.maxLength = length;

@@ -20,30 +20,11 @@ void JointMotor2D::Fields(FieldVisitor& v) {
 }
 
 void HingeJoint2D::Fields(FieldVisitor& v) {
-  Joint2D::Fields(v);
-  v("anchor", anchor_);
-  v("connectedAnchor", connectedAnchor_);
-  v("autoConfigureConnectedAnchor", autoConfigureConnectedAnchor_);
+  AnchoredJoint2D::Fields(v);
   v("useLimits", useLimits_);
   v("limits", limits_);
   v("useMotor", useMotor_);
   v("motor", motor_);
-}
-
-void HingeJoint2D::SetAnchor(glm::vec2 anchor) {
-  anchor_ = anchor;
-  Rebuild();
-}
-
-void HingeJoint2D::SetConnectedAnchor(glm::vec2 anchor) {
-  connectedAnchor_ = anchor;
-  Rebuild();
-}
-
-// Switching it off keeps the connected anchor worked out last, as the original runtime does.
-void HingeJoint2D::SetAutoConfigureConnectedAnchor(bool automatic) {
-  autoConfigureConnectedAnchor_ = automatic;
-  if (automatic) Rebuild();
 }
 
 void HingeJoint2D::SetUseLimits(bool use) {
@@ -72,14 +53,9 @@ float HingeJoint2D::jointAngle() const {
 }
 
 void HingeJoint2D::Build(JointBuilder& builder) {
-  const glm::vec2 own = builder.OwnToWorld(anchor_);
-  if (autoConfigureConnectedAnchor_) connectedAnchor_ = builder.WorldToConnected(own);
-  const glm::vec2 other = builder.ConnectedToWorld(connectedAnchor_);
+  const auto [own, other] = PlaceAnchors(builder);
   b2RevoluteJointDef def;
-  def.bodyA = builder.bodyA();
-  def.bodyB = builder.bodyB();
-  def.localAnchorA = def.bodyA->GetLocalPoint({other.x, other.y});
-  def.localAnchorB = def.bodyB->GetLocalPoint({own.x, own.y});
+  builder.Place(def, own, other);
   def.referenceAngle = def.bodyB->GetAngle() - def.bodyA->GetAngle();
   def.collideConnected = enableCollision();
   def.enableLimit = useLimits_;

@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/physics/joint_2d.h"
+#include "engine/physics/anchored_joint_2d.h"
 
 namespace rw {
 
@@ -15,17 +15,10 @@ struct JointMotor2D {
   void Fields(FieldVisitor& v);
 };
 
-// A pin: `anchor` in this object's local space and `connectedAnchor` in the connected body's
-// (world coordinates without one) are held together. With `autoConfigureConnectedAnchor` the
-// connected anchor is taken from where the anchor is when the joint is made.
-class HingeJoint2D final : public Joint2D {
+// A pin: the two anchors are held together and the bodies turn freely about them, within
+// `limits` when `useLimits` is on, driven by `motor` when `useMotor` is on.
+class HingeJoint2D final : public AnchoredJoint2D {
  public:
-  glm::vec2 anchor() const { return anchor_; }
-  void SetAnchor(glm::vec2 anchor);
-  glm::vec2 connectedAnchor() const { return connectedAnchor_; }
-  void SetConnectedAnchor(glm::vec2 anchor);
-  bool autoConfigureConnectedAnchor() const { return autoConfigureConnectedAnchor_; }
-  void SetAutoConfigureConnectedAnchor(bool automatic);
   bool useLimits() const { return useLimits_; }
   void SetUseLimits(bool use);
   JointAngleLimits2D limits() const { return limits_; }
@@ -41,9 +34,6 @@ class HingeJoint2D final : public Joint2D {
   void Build(JointBuilder& builder) override;
 
  private:
-  glm::vec2 anchor_{0};
-  glm::vec2 connectedAnchor_{0};
-  bool autoConfigureConnectedAnchor_ = true;
   bool useLimits_ = false;
   JointAngleLimits2D limits_;
   bool useMotor_ = false;

@@ -6,8 +6,8 @@ namespace rw {
 
 class PreferenceStore;
 
-// The game's process-wide view of the preference store, shaped like the original runtime's
-// static PlayerPrefs so game code reads the same. It forwards to the store installed with Use.
+// The game's process-wide view of the preference store: static calls, so that game code needs
+// no handle to a store. It forwards to the store installed with Use.
 // With none installed, reads give the default and writes are dropped with one warning. A store
 // error (a full disk) is logged and the game goes on: reads give the default, the write is lost.
 class PlayerPrefs {

@@ -22,7 +22,7 @@ struct PrefEntry {
 // Every Set and Delete is committed to disk before it returns, so a killed process or a power cut
 // loses nothing that was written. Keys and values are stored byte for byte.
 //
-// Typed reads behave like the original runtime's PlayerPrefs: a key that is absent, or that holds
+// Typed reads are strict: a key that is absent, or that holds
 // another type, reads as the default (GetInt on a float or on the text "5" gives the default; no
 // conversion). HasKey is true whatever the type. Writing a key replaces its value and its type.
 //
@@ -56,7 +56,8 @@ class PreferenceStore {
   bool HasKey(std::string_view key) const;
   void DeleteKey(std::string_view key);
   void DeleteAll();
-  // Nothing to do: every write is already on disk. Kept so game code reads like the original.
+  // Nothing to do: every write is already on disk. Game code still marks the end of a batch of
+  // writes with it, which keeps those places visible.
   void Save() {}
 
   // Sorted by key (byte order).

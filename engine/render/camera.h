@@ -12,7 +12,7 @@ class Sprite;
 
 enum class CameraClearFlags { SolidColor, Skybox };
 // How the view follows a screen of another shape: Height keeps `orthographicSize` as half the
-// visible height (the original runtime's rule); Width keeps the width the reference screen shows.
+// visible height whatever the width; Width keeps the width the reference screen shows.
 enum class CameraFit { Height, Width };
 
 // An orthographic view of the x-y plane, looking down -z (only the position of its transform counts).

@@ -34,7 +34,8 @@ class Material {
   void SetColor(std::string_view name, Color value) { colors_[std::string(name)] = value; }
   void SetVector(std::string_view name, glm::vec4 value) { vectors_[std::string(name)] = value; }
   void SetTextureOffset(std::string_view name, glm::vec2 value) { offsets_[std::string(name)] = value; }
-  // Missing names read as 0, black or zero, as in the original runtime.
+  // Missing names read as 0, black or zero, so an effect given only some parameters draws the
+  // rest as neutral.
   float GetFloat(std::string_view name) const;
   Color GetColor(std::string_view name) const;
   glm::vec4 GetVector(std::string_view name) const;

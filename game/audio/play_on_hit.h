@@ -6,7 +6,7 @@ namespace rw {
 // Reports hard impacts of its object to the sound manager (whose hit cue is silent).
 class PlayOnHit : public Behaviour {
  public:
-  float trashhold = 30;  // least squared impact speed that counts as a hit
+  float trashhold = 30;  // impacts slower than this (speed squared) stay silent
 
   void Fields(FieldVisitor& v) override;
   void OnCollisionEnter2D(const Collision2D& collision) override;

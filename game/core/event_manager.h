@@ -13,8 +13,8 @@ namespace rw {
 
 using EventValue = std::variant<std::string, bool, int, float>;
 
-// A callback bound to one operation of one object; two callbacks are equal when they name the
-// same operation of the same object.
+// A callback that calls a member operation on one object. Equality compares the object and the
+// operation, so the very callback that was added can be removed again.
 struct EventCallback {
   const void* object = nullptr;
   std::string operation;

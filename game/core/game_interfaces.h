@@ -1,6 +1,6 @@
 #pragma once
-// The game-wide interfaces: one operation that a component offers and that others look up
-// (GetComponent<I>()) on an object they touch.
+// Interfaces shared across the game. Each is a single operation a component implements; other
+// components find it with GetComponent<I>() on whatever they hit or touch.
 
 namespace rw {
 
@@ -19,7 +19,7 @@ struct IJumpInterface {
   virtual void Jump(bool toTarget, GameObject* target, float jumpForce) = 0;
 };
 
-// Spelled so: a rope calls it on both of its ends at every accepted cut.
+// Spelled so: each cut a rope accepts calls it on the objects at both ends of that rope.
 struct ITrigerInterface {
   virtual ~ITrigerInterface() = default;
   virtual void Trigger() = 0;
@@ -36,7 +36,7 @@ struct IFlushInterface {
   virtual void Flush() = 0;
 };
 
-// The node of a body to which flying weapons stick.
+// Where on a body a thrown weapon lodges.
 struct ISpineInterface {
   virtual ~ISpineInterface() = default;
   virtual Transform* GetBodyNode() = 0;

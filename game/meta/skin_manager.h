@@ -12,7 +12,7 @@ namespace rw {
 
 class Assets;
 
-// The skin catalogue, the unlocked skins and the worn one.
+// Every skin there is, which of them the player owns, and which one the hero wears now.
 class SkinManager : public Singleton<SkinManager> {
  public:
   // In load order (file-name order under ScriptableObject/Skin).

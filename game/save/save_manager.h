@@ -9,7 +9,8 @@
 
 namespace rw {
 
-// The player's state in memory; every change is written to the preference store at once.
+// The player's progress, held in memory and saved to the preference store the moment it changes, so
+// a crash loses nothing.
 class SaveManager : public Singleton<SaveManager> {
  public:
   using Clock = std::chrono::system_clock;

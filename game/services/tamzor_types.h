@@ -32,7 +32,7 @@ inline const TamzorOnlineParam TamzorOnlineParam::ResortLevel{"ResortLevel", "of
 inline const TamzorOnlineParam TamzorOnlineParam::GET_MOREGAMES{"getmoregames", "0"};
 inline const TamzorOnlineParam TamzorOnlineParam::PrivacySwitch{"PrivacySwitch", "off"};
 
-// One entry of the service package's table of other apps' link schemes.
+// One row of the maker's list of sister apps: the URL scheme that opens each.
 struct URLSchemes {
   std::string UrlName, URLScheme;
 };

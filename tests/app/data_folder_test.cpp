@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "app/data_folder.h"
+#include "support/temp_dir.h"
 
 namespace rw {
 namespace {
@@ -11,7 +12,8 @@ namespace fs = std::filesystem;
 
 TEST(DataFolder, AGivenFolderMustHoldTheProjectAndAMissingOneSaysWhatToDo) {
   EXPECT_EQ(FindDataFolder(RW_DATA_DIR), fs::path(RW_DATA_DIR));
-  const fs::path missing = fs::temp_directory_path() / ("rw-no-data-" + std::to_string(::getpid()));
+  const test::TempDir temp;
+  const fs::path missing = temp / "missing";
   try {
     FindDataFolder(missing);
     FAIL() << "no error";
@@ -23,13 +25,11 @@ TEST(DataFolder, AGivenFolderMustHoldTheProjectAndAMissingOneSaysWhatToDo) {
 // The test runs from the build folder, which has no data folder: the checkout above the executable has.
 TEST(DataFolder, FoundAboveTheExecutableWhenTheWorkingFolderHasNone) {
   const fs::path here = fs::current_path();
-  const fs::path empty = fs::temp_directory_path() / ("rw-empty-" + std::to_string(::getpid()));
-  fs::create_directories(empty);
-  fs::current_path(empty);
+  const test::TempDir empty;
+  fs::current_path(empty.path());
   fs::path found;
   EXPECT_NO_THROW(found = FindDataFolder({}));
   fs::current_path(here);
-  fs::remove_all(empty);
   EXPECT_EQ(fs::weakly_canonical(found), fs::weakly_canonical(RW_DATA_DIR));
 }
 

@@ -13,6 +13,7 @@
 #include "engine/ui/text.h"
 #include "game/core/game_manager.h"
 #include "game/services/scripted_ad_backend.h"
+#include "support/temp_dir.h"
 
 namespace rw {
 namespace {
@@ -32,8 +33,7 @@ std::string ReadText(const fs::path& file) {
 class LevelWatcherTest : public testing::Test {
  protected:
   LevelWatcherTest()
-      : folder(fs::temp_directory_path() / ("rw-watch-" + std::to_string(::getpid()) + "-" +
-                                            testing::UnitTest::GetInstance()->current_test_info()->name())),
+      : folder(temp.path()),
         data(folder / "data"),
         level(folder / "mylevel.json") {
     // A copy, so that the test may save templates and pictures too.
@@ -53,7 +53,6 @@ class LevelWatcherTest : public testing::Test {
   ~LevelWatcherTest() override {
     watcher.reset();
     session.reset();
-    fs::remove_all(folder);
   }
 
   // Frames of 1/60 s, the watcher polled between them with the game clock as its clock.
@@ -74,6 +73,7 @@ class LevelWatcherTest : public testing::Test {
     return door ? door->transform().position().x : -99;
   }
 
+  test::TempDir temp;
   fs::path folder, data, level;
   std::string text;
   std::unique_ptr<GameSession> session;

@@ -1,8 +1,6 @@
 #pragma once
 // A whole game run for flow tests: the interface scene on a save folder of its own, stepped frame
 // by frame, with input scripts fed as a player would.
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -19,6 +17,7 @@
 #include "engine/scene/scene_manager.h"
 #include "game/core/game_manager.h"
 #include "game/services/scripted_ad_backend.h"
+#include "support/temp_dir.h"
 
 namespace rw::test {
 
@@ -29,8 +28,7 @@ class GameRun {
   // `prepare` writes into the store before the game starts (an existing player's save).
   explicit GameRun(const std::string& name, const std::function<void(PreferenceStore&)>& prepare = nullptr,
                    std::shared_ptr<ScriptedAdBackend> ads = std::make_shared<ScriptedAdBackend>(), const std::string& lang = "en")
-      : folder_(std::filesystem::temp_directory_path() / (name + "_" + std::to_string(::getpid()))), ads(ads) {
-    std::filesystem::remove_all(folder_);
+      : folder_(temp_ / name), ads(ads) {
     if (prepare) {
       PreferenceStore store(folder_);
       prepare(store);
@@ -45,10 +43,7 @@ class GameRun {
     SceneManager::Of(world()).LoadScene("Main");
     Step();
   }
-  ~GameRun() {
-    session_.reset();
-    std::filesystem::remove_all(folder_);
-  }
+  ~GameRun() { session_.reset(); }
 
   World& world() { return session_->world(); }
   GameManager& game() { return *GameManager::Instance.Get(); }
@@ -95,6 +90,7 @@ class GameRun {
   }
 
  private:
+  TempDir temp_;
   std::filesystem::path folder_;
   std::unique_ptr<GameSession> session_;
   int scripts_ = 0;

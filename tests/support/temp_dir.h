@@ -1,6 +1,7 @@
 #pragma once
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <random>
 #include <string>
 #include <string_view>
@@ -8,8 +9,19 @@
 
 namespace rw::test {
 
+inline std::string ReadBytes(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
+// Replaces `file` with `bytes`, making its folders first.
+inline void WriteBytes(const std::filesystem::path& file, std::string_view bytes) {
+  std::filesystem::create_directories(file.parent_path());
+  std::ofstream(file, std::ios::binary | std::ios::trunc).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
 // A folder of its own under the system temp folder, removed with everything in it when the
-// object goes. The name is random so that parallel test processes never share one.
+// object goes. The name is random and made atomically, so parallel test processes never share one.
 class TempDir {
  public:
   TempDir() {
@@ -29,12 +41,10 @@ class TempDir {
   const std::filesystem::path& path() const { return path_; }
   std::filesystem::path operator/(const std::filesystem::path& relative) const { return path_ / relative; }
 
-  // Writes `text` to `relative`, making its folders; returns the full path.
+  // Writes `text` to `relative` in this folder; returns the full path.
   std::filesystem::path Write(const std::filesystem::path& relative, std::string_view text) const {
-    const auto file = path_ / relative;
-    std::filesystem::create_directories(file.parent_path());
-    std::ofstream(file, std::ios::binary) << text;
-    return file;
+    WriteBytes(path_ / relative, text);
+    return path_ / relative;
   }
 
  private:

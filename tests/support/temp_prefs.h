@@ -1,24 +1,20 @@
 #pragma once
 #include <filesystem>
 #include <memory>
-#include <random>
 
 #include "engine/prefs/player_prefs.h"
 #include "engine/prefs/preference_store.h"
+#include "support/temp_dir.h"
 
 namespace rw::test {
 
 // A fresh preference store in its own temp folder, installed behind PlayerPrefs while it lives.
 class TempPrefs {
  public:
-  TempPrefs() : folder_(std::filesystem::temp_directory_path() / ("rw_prefs_" + std::to_string(std::random_device{}()))) {
-    std::filesystem::remove_all(folder_);
-    Open();
-  }
+  TempPrefs() { Open(); }
   ~TempPrefs() {
     PlayerPrefs::Use(nullptr);
     store_.reset();
-    std::filesystem::remove_all(folder_);
   }
   // Closes and opens the store again, as a new run of the game would.
   void Reopen() {
@@ -27,14 +23,14 @@ class TempPrefs {
     Open();
   }
   PreferenceStore& store() { return *store_; }
-  const std::filesystem::path& folder() const { return folder_; }
+  const std::filesystem::path& folder() const { return folder_.path(); }
 
  private:
   void Open() {
-    store_ = std::make_unique<PreferenceStore>(folder_);
+    store_ = std::make_unique<PreferenceStore>(folder_.path());
     PlayerPrefs::Use(store_.get());
   }
-  std::filesystem::path folder_;
+  TempDir folder_;
   std::unique_ptr<PreferenceStore> store_;
 };
 

@@ -23,6 +23,14 @@ class JointBuilder {
   // A point in the connected body's local space (world coordinates without one), in world coordinates.
   glm::vec2 ConnectedToWorld(glm::vec2 local) const;
   glm::vec2 WorldToConnected(glm::vec2 world) const;
+  // Sets the bodies of `def` and its local anchors from two points in world coordinates.
+  template <class Def>
+  void Place(Def& def, glm::vec2 own, glm::vec2 connected) const {
+    def.bodyA = bodyA();
+    def.bodyB = bodyB();
+    def.localAnchorA = def.bodyA->GetLocalPoint({connected.x, connected.y});
+    def.localAnchorB = def.bodyB->GetLocalPoint({own.x, own.y});
+  }
   b2Joint* Create(b2JointDef& def);
   b2Joint* created() const { return created_; }
 

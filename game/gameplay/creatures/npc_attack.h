@@ -5,7 +5,8 @@ namespace rw {
 
 class AttackAnimatorEvent;
 
-// A creature with fixed reactions instead of states: it chases, eats, kills on touch and dies.
+// A simpler creature, with no state machine: its reactions are wired in (chase, eat, kill what it
+// touches, die).
 class NPCAttack : public Creature {
  public:
   bool disableCollisionOnDeath = true;

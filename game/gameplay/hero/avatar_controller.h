@@ -12,7 +12,8 @@ class Animator;
 class Material;
 class SkinData;
 
-// Shows the worn skin as the hero's "Model" and drives the showcase animations of the skin screens.
+// Puts the chosen skin under the hero's "Model" node and plays the display animations the skin
+// screens show it with.
 class AvatarController : public Behaviour {
  public:
   Ref<GameObject> model;

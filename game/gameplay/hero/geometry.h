@@ -10,7 +10,7 @@ class Renderer;
 class SpriteRenderer;
 struct MaterialInfo;
 
-// Dresses a level block with the materials of a theme.
+// Gives a block of the level the look (materials) of the chosen theme.
 class Geometry : public Behaviour {
  public:
   std::shared_ptr<MaterialInfo> materialInfo;

@@ -3,7 +3,7 @@
 
 namespace rw {
 
-// Names the node where flying weapons stick into a body other than the hero.
+// On a body that is not the hero's, marks the node that thrown weapons lodge in.
 class SpineBody : public Behaviour {
  public:
   Ref<Transform> bodyNode;

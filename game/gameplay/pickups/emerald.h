@@ -3,7 +3,7 @@
 
 namespace rw {
 
-// The green gem: starts an elevator or floating planks.
+// Green: collecting it sets an elevator or a row of floating planks moving.
 class Emerald final : public Gem {
  public:
   GemType gemType() const override { return GemType::Emerald; }

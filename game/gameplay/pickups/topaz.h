@@ -3,7 +3,7 @@
 
 namespace rw {
 
-// The orange gem: opens the exit door and lets the hero finish.
+// Orange: collecting it unlocks the exit door, without which the hero cannot end the level.
 class Topaz final : public Gem {
  public:
   GemType gemType() const override { return GemType::Topaz; }

@@ -12,9 +12,9 @@ class Camera;
 class Rigidbody2D;
 class TargetController;
 
-// Swipe cutting: while the pointer is pressed the cutter follows it, and every physics step a
-// circle of radius 0.3 is swept along the pointer's path since the last step; each rope link it
-// crosses goes to its rope's Cut.
+// Swipe cutting: while the pointer is down the cutter tracks it. Each physics step sweeps a circle
+// (radius 0.3) from where the pointer was at the previous step to where it is now, so a fast swipe
+// misses nothing; every rope link the sweep touches is handed to its rope's Cut.
 class CutterController : public Behaviour {
  public:
   Ref<Rigidbody2D> cutterRB;

@@ -5,7 +5,7 @@
 
 namespace rw {
 
-// A marker that hides itself when the player taps just beside it.
+// A marker that disappears as soon as a tap lands next to it.
 class InputTouch : public Behaviour {
  public:
   void Update() override;

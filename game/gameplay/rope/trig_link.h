@@ -4,7 +4,7 @@
 
 namespace rw {
 
-// Passes a rope end's trigger on to another object.
+// Forwards the trigger events of a rope's end to the object that handles them.
 class TrigLink : public Behaviour, public ITrigerInterface {
  public:
   Ref<GameObject> trigParent;

@@ -9,7 +9,8 @@ namespace rw {
 class Button;
 class Text;
 
-// A waiting panel with a spinner and a countdown; it closes by itself when the count ends.
+// Shown while a video is being fetched: a turning spinner over a counter that runs down, and the
+// panel goes away on its own at zero.
 class AdsLoadingPanel : public Behaviour {
  public:
   Ref<Button> btn;

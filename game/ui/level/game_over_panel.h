@@ -18,7 +18,8 @@ struct ChestProgress {
   static ChestProgress Of(int level, const std::vector<LevelData>& areas);
 };
 
-// The win screen: the area's pictures, the progress bar toward the next chest, and the way on.
+// The win screen: the area's pictures, how far the player is from opening the next chest, and the
+// buttons that lead on.
 class GameOverPanel : public Behaviour {
  public:
   Ref<Image> bg;

@@ -9,9 +9,11 @@
 #include "engine/anim/animation_clip.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/animator_controller.h"
-#include "engine/base/asset_error.h"
 #include "engine/assets/assets.h"
+#include "engine/base/asset_error.h"
 #include "engine/core/world.h"
+#include "support/scene.h"
+#include "support/temp_dir.h"
 
 namespace rw::test {
 namespace {
@@ -58,9 +60,6 @@ struct AnimFixture {
     animator = &object->AddComponent<Animator>();
   }
   std::string State() const { return animator->GetCurrentAnimatorStateInfo().name; }
-  void Run(int frames) {
-    for (int i = 0; i < frames; ++i) world.Frame(1.0 / 60);
-  }
   World world;
   GameObject* object;
   StateProbe* probe;
@@ -72,15 +71,15 @@ TEST(Animator, ATriggerFiresOneTransitionOnce) {
   auto c = Controller({{"Go", AnimatorParameterType::Trigger}}, {"A", "B"});
   c->transitions = {To("A", "B", {{"Go"}}), To("B", "A", {{"Go"}})};
   f.animator->controller = c;
-  f.Run(1);
+  test::RunFrames(f.world, 1);
   EXPECT_EQ(f.State(), "A");
   f.animator->SetTrigger("Go");
-  f.Run(5);
+  test::RunFrames(f.world, 5);
   EXPECT_EQ(f.State(), "B");  // used up by A->B, so B->A does not follow
   EXPECT_EQ(std::count(Journal().begin(), Journal().end(), "enter B"), 1);
   f.animator->SetTrigger("Go");
   f.animator->ResetTrigger("Go");
-  f.Run(3);
+  test::RunFrames(f.world, 3);
   EXPECT_EQ(f.State(), "B");
 }
 
@@ -91,12 +90,12 @@ TEST(Animator, ABoolHoldsAStateWhileSet) {
   f.animator->controller = c;
   f.animator->SetBool("Move", true);
   for (int i = 0; i < 30; ++i) {
-    f.Run(1);
+    test::RunFrames(f.world, 1);
     EXPECT_EQ(f.State(), "Run");
   }
   EXPECT_TRUE(f.animator->GetBool("Move"));
   f.animator->SetBool("Move", false);
-  f.Run(1);
+  test::RunFrames(f.world, 1);
   EXPECT_EQ(f.State(), "Idle");
 }
 
@@ -109,7 +108,7 @@ TEST(Animator, AnIntegerPicksOneOfFiveStates) {
   f.animator->controller = c;
   for (int k : {3, 1, 5, 2, 4, 0}) {
     f.animator->SetInteger("Special", k);
-    f.Run(2);
+    test::RunFrames(f.world, 2);
     EXPECT_EQ(f.State(), k == 0 ? "None" : "S" + std::to_string(k));
     EXPECT_EQ(f.animator->GetInteger("Special"), k);
   }
@@ -122,11 +121,11 @@ TEST(Animator, LeaveThenEnterCallbacksArriveInOrder) {
   c->states[1].behaviours = {"JournalBehaviour"};
   c->transitions = {To("Run", "Jump", {{"Jump"}}), To("Jump", "Land", {{"Land"}})};
   f.animator->controller = c;
-  f.Run(1);
+  test::RunFrames(f.world, 1);
   f.animator->SetTrigger("Jump");
-  f.Run(1);
+  test::RunFrames(f.world, 1);
   f.animator->SetTrigger("Land");
-  f.Run(1);
+  test::RunFrames(f.world, 1);
   const std::vector<std::string> want = {"enter Run",       "exit Run",       "behaviour enter Jump", "enter Jump",
                                          "behaviour exit Jump", "exit Jump", "enter Land"};
   EXPECT_EQ(Journal(), want);
@@ -142,9 +141,9 @@ TEST(Animator, ExitTimeWaitsForTheClip) {
   t.hasExitTime = true;
   c->transitions = {t};
   f.animator->controller = c;
-  f.Run(25);  // 0.42 s
+  test::RunFrames(f.world, 25);  // 0.42 s
   EXPECT_EQ(f.State(), "Intro");
-  f.Run(8);
+  test::RunFrames(f.world, 8);
   EXPECT_EQ(f.State(), "Loop");
 }
 
@@ -158,7 +157,7 @@ TEST(AnimationClipPlayback, AnEventCallsTheNamedMethodOncePerPass) {
     auto& animation = f.object->AddComponent<Animation>();
     animation.clip = clip;
     animation.Play();
-    f.Run(60);  // one second: two passes of a looping clip
+    test::RunFrames(f.world, 60);  // one second: two passes of a looping clip
     EXPECT_EQ(f.probe->pings, loop ? 2 : 1) << loop;
     EXPECT_EQ(animation.isPlaying(), loop);
   }
@@ -175,17 +174,17 @@ TEST(AnimationClipPlayback, CurvesMoveChildrenAndSwitchThemOff) {
   auto& animation = f.object->AddComponent<Animation>();
   animation.clip = clip;
   animation.Play();
-  f.Run(30);
+  test::RunFrames(f.world, 30);
   EXPECT_NEAR(arm.transform().localPosition().x, 1, 0.02f);
   EXPECT_NEAR(arm.transform().localEulerAngles().z, 45, 1);
   EXPECT_TRUE(arm.activeSelf());
-  f.Run(20);
+  test::RunFrames(f.world, 20);
   EXPECT_FALSE(arm.activeSelf());
 }
 
 TEST(AnimatorController, BadNamesAreLoadErrorsThatSayWhere) {
-  const auto dir = std::filesystem::temp_directory_path() / "rw_anim_test";
-  std::filesystem::create_directories(dir);
+  const test::TempDir temp;
+  const auto& dir = temp.path();
   struct Case {
     const char* json;
     const char* where;

@@ -8,6 +8,7 @@
 #include "engine/core/world.h"
 #include "engine/scene/scene_manager.h"
 #include "support/log_capture.h"
+#include "support/temp_dir.h"
 
 namespace rw {
 namespace {
@@ -49,15 +50,13 @@ class AssetsTest : public testing::Test {
   AssetsTest() : world({RW_DATA_DIR}) {}
   // Loads a scene written out to a temp file; returns the log.
   std::vector<std::string> LoadScene(const std::string& json) {
-    // One file per test: ctest runs the cases in parallel.
-    const auto path = std::filesystem::temp_directory_path() /
-                      (std::string("rw_assets_test_scene_") + testing::UnitTest::GetInstance()->current_test_info()->name() + ".json");
-    std::ofstream(path) << json;
+    const auto path = temp.Write("scene.json", json);
     test::LogCapture log;
     SceneManager::Of(world).LoadScene(path.string());
     return log.lines;
   }
   World world;
+  test::TempDir temp;
 };
 
 TEST_F(AssetsTest, SceneFieldsReferencesAndEnumsLoad) {
@@ -143,7 +142,7 @@ TEST_F(AssetsTest, BadScenesNameFileAndPlace) {
   for (const auto& c : cases) {
     const auto log = LoadScene(c.scene);
     ASSERT_EQ(log.size(), 1u) << c.what;
-    EXPECT_NE(log[0].find("rw_assets_test_scene_BadScenesNameFileAndPlace.json"), std::string::npos) << c.what << ": " << log[0];
+    EXPECT_NE(log[0].find((temp / "scene.json").string()), std::string::npos) << c.what << ": " << log[0];
     EXPECT_NE(log[0].find(c.expected), std::string::npos) << c.what << ": " << log[0];
     if (*c.absent) {
       EXPECT_EQ(log[0].find(c.absent), std::string::npos) << c.what << ": " << log[0];
@@ -155,7 +154,8 @@ TEST_F(AssetsTest, BadScenesNameFileAndPlace) {
 
 TEST(Assets, TemplatesInstantiateWithOverridesAndLoadAllSortsByName) {
   World world({RW_TEST_DATA_DIR "/assets"});
-  const auto path = std::filesystem::temp_directory_path() / "rw_template_scene.json";
+  const test::TempDir temp;
+  const auto path = temp / "scene.json";
   std::ofstream(path) << R"({ "objects": [ { "template": "templates/walker", "name": "Fast",
       "components": [ { "type": "Mover", "runSpeed": 9 } ],
       "children": [ { "name": "Model", "position": [0, 2, 0] } ] } ] })";

@@ -3,14 +3,15 @@
 #include <chrono>
 #include <thread>
 
-#include "engine/base/asset_error.h"
 #include "engine/assets/assets.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_device.h"
 #include "engine/audio/audio_listener.h"
 #include "engine/audio/audio_player_pool.h"
 #include "engine/audio/audio_source.h"
+#include "engine/base/asset_error.h"
 #include "engine/core/world.h"
+#include "support/scene.h"
 
 namespace rw {
 namespace {
@@ -26,9 +27,6 @@ struct Fixture {
     players.Init(world, "SoundPool");
   }
   std::shared_ptr<AudioClip> Clip(const char* path) { return Assets::Of(world).Load<AudioClip>(path); }
-  void Run(double seconds) {
-    for (int i = static_cast<int>(seconds / kFrame + 0.5); i > 0; --i) world.Frame(kFrame);
-  }
 };
 
 TEST(AudioClip, LengthComesFromTheDecodedSamples) {
@@ -64,16 +62,16 @@ TEST(AudioSource, OneShotsInOneFrameUseTwoPlayersAndBothFinish) {
   Ref<AudioSource> sa(a.GetComponent<AudioSource>()), sb(b.GetComponent<AudioSource>());
   EXPECT_EQ(f.players.pool.countTaken(), 2);
 
-  f.Run(0.2);
+  test::RunFor(f.world, 0.2);
   EXPECT_TRUE(sa->isPlaying());
   EXPECT_TRUE(sb->isPlaying());
   EXPECT_NEAR(sa->time(), 0.2f, 1e-3f);
-  f.Run(0.1);  // 0.3 s: the blip is over and back in the pool, the tone goes on
+  test::RunFor(f.world, 0.1);  // 0.3 s: the blip is over and back in the pool, the tone goes on
   EXPECT_FALSE(sa->isPlaying());
   EXPECT_FALSE(a.activeSelf());
   EXPECT_FALSE(f.players.pool.IsTaken(a));
   EXPECT_TRUE(sb->isPlaying());
-  f.Run(0.25);
+  test::RunFor(f.world, 0.25);
   EXPECT_FALSE(sb->isPlaying());
   EXPECT_FALSE(f.players.pool.IsTaken(b));
   EXPECT_EQ(f.players.pool.countFree(), 2);
@@ -83,15 +81,15 @@ TEST(AudioSource, LoopPlaysUntilStoppedAndPauseHoldsTime) {
   Fixture f;
   Ref<GameObject> handle(&f.players.Play(f.Clip("audio/test/blip_250ms.wav"), true));
   Ref<AudioSource> source(handle->GetComponent<AudioSource>());
-  f.Run(1.1);
+  test::RunFor(f.world, 1.1);
   EXPECT_TRUE(source->isPlaying());
   EXPECT_NEAR(source->time(), 0.1f, 2e-3f);  // wrapped four times
   source->Pause();
-  f.Run(0.5);
+  test::RunFor(f.world, 0.5);
   EXPECT_FALSE(source->isPlaying());
   EXPECT_NEAR(source->time(), 0.1f, 2e-3f);
   source->UnPause();
-  f.Run(0.05);
+  test::RunFor(f.world, 0.05);
   EXPECT_NEAR(source->time(), 0.15f, 2e-3f);
 
   f.players.Stop(handle);
@@ -123,7 +121,7 @@ TEST(AudioListener, VolumeZeroSilencesTheOutputAndKeepsTime) {
   AudioListener::SetVolume(0);
   Listen(AudioDevice::frequency() / 50);  // let a buffer mixed before the change drain
   AudioMeter muted = Listen(enough);
-  f.Run(0.3);
+  test::RunFor(f.world, 0.3);
   AudioListener::SetVolume(1);
   EXPECT_GE(muted.frames, enough);
   EXPECT_EQ(muted.peak, 0.0f);

@@ -126,5 +126,34 @@ TEST(FrameOrder, DisabledBehaviourGetsNoUpdateButKeepsItsObject) {
   EXPECT_EQ(journal, (std::vector<std::string>{"a.OnDisable", "a.OnEnable"}));
 }
 
+// Update follows creation order even when a later component starts first, and a destroy
+// between frames leaves the others in their places.
+TEST(FrameOrder, UpdatesKeepCreationOrderWhateverTheStartOrder) {
+  std::vector<std::string> journal;
+  World world;
+  world.time().fixedDeltaTime = 1;
+  auto& a = world.CreateObject("a").AddComponent<Probe>(&journal, "a");
+  a.SetEnabled(false);
+  GameObject& b = world.CreateObject("b");
+  b.AddComponent<Probe>(&journal, "b");
+  world.CreateObject("c").AddComponent<Probe>(&journal, "c");
+  world.Frame(1.0 / 60);
+  a.SetEnabled(true);
+  world.Destroy(b);
+  journal.clear();
+  world.Frame(1.0 / 60);
+  EXPECT_EQ(journal, (std::vector<std::string>{"a.Start", "a.Update", "b.Update", "c.Update", "a.LateUpdate",
+                                               "b.LateUpdate", "c.LateUpdate", "b.OnDisable", "b.OnDestroy"}));
+  journal.clear();
+  world.CreateObject("d").AddComponent<Probe>(&journal, "d");
+  world.Frame(1.0 / 60);
+  EXPECT_EQ(journal, (std::vector<std::string>{"d.Awake", "d.OnEnable", "d.Start", "a.Update", "c.Update",
+                                               "d.Update", "a.LateUpdate", "c.LateUpdate", "d.LateUpdate"}));
+  EXPECT_EQ(world.FindObjectsOfType<Probe>().size(), 3u);
+  EXPECT_EQ(world.Find("b"), nullptr);
+  ASSERT_NE(world.Find("d"), nullptr);
+  EXPECT_EQ(world.Find("d")->name, "d");
+}
+
 }  // namespace
 }  // namespace rw

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "physics_test_scene.h"
+#include "support/scene.h"
 
 namespace rw::test {
 namespace {

@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "engine/physics/collider_2d.h"
-#include "physics_test_scene.h"
+#include "support/scene.h"
 
 namespace rw::test {
 namespace {

@@ -5,7 +5,7 @@
 #include "engine/physics/collider_2d.h"
 #include "engine/physics/hinge_joint_2d.h"
 #include "engine/physics/physics_2d.h"
-#include "physics_test_scene.h"
+#include "support/scene.h"
 
 namespace rw::test {
 namespace {

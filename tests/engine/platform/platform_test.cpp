@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/platform/platform.h"
+#include "support/temp_dir.h"
 
 namespace rw {
 namespace {
@@ -16,8 +17,8 @@ TEST(Platform, LanguageOfLocale) {
 }
 
 TEST(Platform, UserDataFolderHonoursTheOverride) {
-  const auto dir = std::filesystem::temp_directory_path() / "rw_platform_save" / "nested";
-  std::filesystem::remove_all(dir.parent_path());
+  test::TempDir temp;
+  const auto dir = temp / "save" / "nested";
   EXPECT_EQ(Platform::UserDataFolder(dir), dir);
   EXPECT_TRUE(std::filesystem::is_directory(dir));
 }

@@ -5,16 +5,16 @@
 #include <cmath>
 
 #include "engine/prefs/preference_store.h"
-#include "engine/prefs/temp_folder.h"
 #include "support/log_capture.h"
+#include "support/temp_dir.h"
 
 namespace rw {
 namespace {
 
 TEST(PlayerPrefsTest, ForwardsToTheInstalledStore) {
-  test::TempFolder folder;
+  test::TempDir folder;
   {
-    PreferenceStore store(folder.path);
+    PreferenceStore store(folder.path());
     PlayerPrefs::Use(&store);
     PlayerPrefs::SetString("area", "2");
     PlayerPrefs::SetInt("LastLevel", 9);
@@ -27,7 +27,7 @@ TEST(PlayerPrefsTest, ForwardsToTheInstalledStore) {
     EXPECT_FALSE(PlayerPrefs::HasKey("gone"));
   }
   EXPECT_EQ(PlayerPrefs::store(), nullptr);  // the destroyed store uninstalled itself
-  PreferenceStore store(folder.path);
+  PreferenceStore store(folder.path());
   EXPECT_EQ(store.GetInt("LastLevel"), 9);
   PlayerPrefs::Use(&store);
   PlayerPrefs::DeleteAll();
@@ -48,8 +48,8 @@ TEST(PlayerPrefsTest, WithoutAStoreReadsGiveDefaultsAndWritesWarnOnce) {
 }
 
 TEST(PlayerPrefsTest, AFailedWriteIsLoggedAndTheGameGoesOn) {
-  test::TempFolder folder;
-  PreferenceStore store(folder.path);
+  test::TempDir folder;
+  PreferenceStore store(folder.path());
   PlayerPrefs::Use(&store);
   test::LogCapture log;
   PlayerPrefs::SetFloat("volume", NAN);

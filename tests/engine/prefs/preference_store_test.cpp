@@ -11,8 +11,8 @@
 #include <cmath>
 
 #include "engine/prefs/prefs_error.h"
-#include "engine/prefs/temp_folder.h"
 #include "support/log_capture.h"
+#include "support/temp_dir.h"
 
 namespace rw {
 namespace {
@@ -23,8 +23,8 @@ using test::WriteBytes;
 
 class PreferenceStoreTest : public testing::Test {
  protected:
-  test::TempFolder folder;
-  fs::path file() const { return folder.path / PreferenceStore::kFileName; }
+  test::TempDir folder;
+  fs::path file() const { return folder.path() / PreferenceStore::kFileName; }
 };
 
 // A store reopened on the same folder stands in for the next run of the game.
@@ -46,7 +46,7 @@ TEST_F(PreferenceStoreTest, KeepsEveryValueAndItsTypeAcrossReopening) {
       {"zh", std::string("\xe4\xb8\xad\xe6\x96\x87")},
   };
   {
-    PreferenceStore store(folder.path);
+    PreferenceStore store(folder.path());
     store.SetString("retyped", "first a text");
     store.SetString("deleted", "gone");
     for (auto& [key, value] : entries) {
@@ -56,7 +56,7 @@ TEST_F(PreferenceStoreTest, KeepsEveryValueAndItsTypeAcrossReopening) {
     }
     store.DeleteKey("deleted");
   }
-  PreferenceStore store(folder.path);
+  PreferenceStore store(folder.path());
   EXPECT_EQ(store.Entries(), entries);
   EXPECT_EQ(store.GetInt("int min"), INT_MIN);
   EXPECT_EQ(store.GetFloat("float smallest"), FLT_TRUE_MIN);
@@ -64,7 +64,7 @@ TEST_F(PreferenceStoreTest, KeepsEveryValueAndItsTypeAcrossReopening) {
   EXPECT_FALSE(store.HasKey("deleted"));
 
   store.DeleteAll();
-  PreferenceStore reopened(folder.path);
+  PreferenceStore reopened(folder.path());
   EXPECT_TRUE(reopened.Entries().empty());
 }
 
@@ -82,7 +82,7 @@ TEST_F(PreferenceStoreTest, ReadingAnotherTypeGivesTheDefault) {
       {"number text", std::string("5"), -1, -1, "5"},
       {"float text", std::string("2.5"), -1, -1, "2.5"},
   };
-  PreferenceStore store(folder.path);
+  PreferenceStore store(folder.path());
   for (auto& c : cases) {
     std::visit([&](auto& v) {
       using T = std::decay_t<decltype(v)>;
@@ -105,19 +105,19 @@ TEST_F(PreferenceStoreTest, KeysWithSqlMetacharactersAreStoredLiterally) {
   std::vector<std::string> keys = {"it's", "say \"hi\"", "'; DROP TABLE prefs; --", "%", "_", "a%b", "back\\slash",
                                    "?1", ":name", "semi;colon", "new\nline"};
   {
-    PreferenceStore store(folder.path);
+    PreferenceStore store(folder.path());
     for (auto& key : keys) store.SetString(key, key + " = ' OR 1=1");
     store.DeleteKey("%");  // a LIKE or an interpolated query would take others with it
   }
   keys.erase(std::find(keys.begin(), keys.end(), "%"));
   std::sort(keys.begin(), keys.end());
-  PreferenceStore store(folder.path);
+  PreferenceStore store(folder.path());
   EXPECT_EQ(store.Keys(), keys);
   for (auto& key : keys) EXPECT_EQ(store.GetString(key), key + " = ' OR 1=1");
 }
 
 TEST_F(PreferenceStoreTest, NanIsRefusedNamingTheKey) {
-  PreferenceStore store(folder.path);
+  PreferenceStore store(folder.path());
   try {
     store.SetFloat("volume", NAN);
     FAIL() << "no error";
@@ -137,7 +137,7 @@ TEST_F(PreferenceStoreTest, KilledWriterLosesNoWriteThatReturned) {
   if (child == 0) {
     close(pipeFds[0]);
     try {
-      PreferenceStore store(folder.path);
+      PreferenceStore store(folder.path());
       for (int i = 0;; ++i) {
         store.SetInt("key " + std::to_string(i), i);
         store.SetInt("counter", i);
@@ -159,7 +159,7 @@ TEST_F(PreferenceStoreTest, KilledWriterLosesNoWriteThatReturned) {
   ASSERT_GE(last, 200);
 
   test::LogCapture log;
-  PreferenceStore store(folder.path);
+  PreferenceStore store(folder.path());
   EXPECT_TRUE(store.movedAside().empty());
   EXPECT_TRUE(log.lines.empty()) << testing::PrintToString(log.lines);
   EXPECT_GE(store.GetInt("counter", -1), last);
@@ -205,26 +205,26 @@ const CorruptCase kCorruptCases[] = {
 class CorruptPrefsFileTest : public PreferenceStoreTest, public testing::WithParamInterface<CorruptCase> {};
 
 TEST_P(CorruptPrefsFileTest, IsMovedAsideAndTheStoreStartsEmpty) {
-  const std::string bytes = GetParam().make(folder.path);
+  const std::string bytes = GetParam().make(folder.path());
   WriteBytes(file(), bytes);
   WriteBytes(fs::path(file().string() + "-wal"), "an old log");
 
   test::LogCapture log;
   fs::path aside;
   {
-    PreferenceStore store(folder.path);
+    PreferenceStore store(folder.path());
     aside = store.movedAside();
     EXPECT_TRUE(store.Entries().empty());
     store.SetInt("LastLevel", 4);
   }
   ASSERT_FALSE(aside.empty());
-  EXPECT_EQ(aside.parent_path(), folder.path);
+  EXPECT_EQ(aside.parent_path(), folder.path());
   EXPECT_TRUE(aside.filename().string().starts_with("prefs.sqlite.corrupt-")) << aside;
   EXPECT_EQ(ReadBytes(aside), bytes);
   EXPECT_EQ(ReadBytes(aside.string() + "-wal"), "an old log");
   EXPECT_TRUE(log.Contains(aside.string())) << testing::PrintToString(log.lines);
 
-  PreferenceStore reopened(folder.path);
+  PreferenceStore reopened(folder.path());
   EXPECT_TRUE(reopened.movedAside().empty());
   EXPECT_EQ(reopened.GetInt("LastLevel"), 4);
 }
@@ -239,9 +239,9 @@ INSTANTIATE_TEST_SUITE_P(Files, CorruptPrefsFileTest, testing::ValuesIn(kCorrupt
 TEST_F(PreferenceStoreTest, ASecondCorruptFileDoesNotReplaceTheFirst) {
   test::LogCapture log;
   WriteBytes(file(), std::string(600, 'a'));
-  fs::path first = PreferenceStore(folder.path).movedAside();
+  fs::path first = PreferenceStore(folder.path()).movedAside();
   WriteBytes(file(), std::string(600, 'b'));
-  fs::path second = PreferenceStore(folder.path).movedAside();
+  fs::path second = PreferenceStore(folder.path()).movedAside();
   ASSERT_FALSE(first.empty());
   EXPECT_NE(first, second);
   EXPECT_EQ(ReadBytes(first), std::string(600, 'a'));
@@ -249,15 +249,15 @@ TEST_F(PreferenceStoreTest, ASecondCorruptFileDoesNotReplaceTheFirst) {
 }
 
 TEST_F(PreferenceStoreTest, AnUnusableFolderIsAnErrorNamingThePathAndMovesNothing) {
-  WriteBytes(folder.path / "plain file", "x");
+  WriteBytes(folder.path() / "plain file", "x");
   fs::create_directory(file());  // a folder where the store's file belongs
   struct Case {
     fs::path open;
     fs::path named;
   };
   const Case cases[] = {
-      {folder.path / "plain file" / "save", folder.path / "plain file" / "save"},
-      {folder.path, file()},
+      {folder.path() / "plain file" / "save", folder.path() / "plain file" / "save"},
+      {folder.path(), file()},
   };
   for (auto& c : cases) {
     SCOPED_TRACE(c.open);
@@ -269,7 +269,7 @@ TEST_F(PreferenceStoreTest, AnUnusableFolderIsAnErrorNamingThePathAndMovesNothin
     }
   }
   EXPECT_TRUE(fs::is_directory(file()));
-  EXPECT_EQ(std::distance(fs::directory_iterator(folder.path), fs::directory_iterator()), 2);
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), fs::directory_iterator()), 2);
 }
 
 }  // namespace

@@ -3,12 +3,13 @@
 #include <filesystem>
 #include <fstream>
 
-#include "engine/base/asset_error.h"
 #include "engine/assets/assets.h"
+#include "engine/base/asset_error.h"
 #include "engine/core/world.h"
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_atlas.h"
 #include "engine/render/sprite_image.h"
+#include "support/temp_dir.h"
 
 namespace rw::test {
 namespace {
@@ -29,7 +30,8 @@ TEST(Sprite, SvgRasterisesAtTheScaleAsked) {
 }
 
 TEST(Sprite, AtlasesNameRectanglesOfOneSheetAndRefuseBadOnes) {
-  const auto dir = std::filesystem::temp_directory_path() / "rw_atlas_test";
+  const test::TempDir temp;
+  const auto& dir = temp.path();
   std::filesystem::create_directories(dir / "art");
   std::filesystem::copy_file(std::filesystem::path(RW_DATA_DIR) / "art/demo/bar.svg", dir / "art/sheet.svg",
                              std::filesystem::copy_options::overwrite_existing);

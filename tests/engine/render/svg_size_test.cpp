@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "engine/render/sprite_image.h"
+#include "support/temp_dir.h"
 
 namespace rw::test {
 namespace {
@@ -47,8 +48,8 @@ TEST(SvgSize, AgreesWithTheRasteriserOnEveryPicture) {
 }
 
 TEST(SvgSize, AnUndeclaredSizeFallsBackToTheRasteriserAndABrokenFileIsAnError) {
-  const auto dir = std::filesystem::temp_directory_path() / "rw_svg_size_test";
-  std::filesystem::create_directories(dir);
+  const test::TempDir temp;
+  const auto& dir = temp.path();
   std::ofstream(dir / "percent.svg") << R"(<svg xmlns="http://www.w3.org/2000/svg" width="100%" height="100%"
       viewBox="0 0 30 20"><rect width="30" height="20" fill="#f00"/></svg>)";
   std::ofstream(dir / "broken.svg") << "not a picture";

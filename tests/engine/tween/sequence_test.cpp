@@ -6,6 +6,7 @@
 #include "engine/core/world.h"
 #include "engine/tween/transform_tweens.h"
 #include "engine/tween/tween_manager.h"
+#include "support/scene.h"
 
 namespace rw {
 namespace {
@@ -14,9 +15,6 @@ constexpr double kStep = 1.0 / 64;
 
 class TweenSequenceTest : public ::testing::Test {
  protected:
-  void Run(double seconds, double step = kStep) {
-    for (long i = std::lround(seconds / step); i > 0; --i) world.Frame(step);
-  }
   Tween FloatTo(float& value, float end, float duration) {
     return tweens.To<float>([&value] { return value; }, [&value](const float& v) { value = v; }, end, duration)
         .SetEase(Ease::Linear);
@@ -63,14 +61,14 @@ TEST_F(TweenSequenceTest, TimelineCallbacksFireInOrderEvenWhenOneFrameJumpsPastT
         .OnStart(Mark("start"))
         .OnComplete(Mark("done"));
     if (row.step == kStep) {
-      Run(1.25);
+      test::RunFor(world, 1.25, kStep);
       EXPECT_EQ(a, 1);
       EXPECT_EQ(b, 1);
       EXPECT_EQ(c, 0);  // not reached yet
-      Run(0.75);
+      test::RunFor(world, 0.75, kStep);
       EXPECT_FLOAT_EQ(c, 0.5f);
     }
-    Run(3, row.step);
+    test::RunFor(world, 3, row.step);
     EXPECT_EQ(events, row.expected) << "step " << row.step;
     EXPECT_FALSE(seq.IsActive());
   }
@@ -95,7 +93,7 @@ TEST_F(TweenSequenceTest, RestartingLoopsRewindMovesOfOneTransformInOrder) {
   const Row rows[] = {{0.75, 2}, {1.5, 4}, {2.25, 2}, {2.875, 0}, {3.5, 2}, {4.25, 4}};
   double now = 0;
   for (const Row& row : rows) {
-    Run(row.at - now);
+    test::RunFor(world, row.at - now, kStep);
     now = row.at;
     EXPECT_NEAR(t.position().x, row.x, 1e-5f) << "at " << row.at;
   }
@@ -109,11 +107,11 @@ TEST_F(TweenSequenceTest, YoyoSequenceComesBackAndEasesAsAWhole) {
   float value = 0;
   Sequence seq = tweens.CreateSequence();
   seq.Append(FloatTo(value, 8, 1)).SetLoops(2, LoopType::Yoyo).SetEase(Ease::InQuad);
-  Run(0.5);
+  test::RunFor(world, 0.5, kStep);
   EXPECT_FLOAT_EQ(value, 8 * 0.25f);  // the sequence's ease bends the child's time
-  Run(1);
+  test::RunFor(world, 1, kStep);
   EXPECT_FLOAT_EQ(value, 8 * 0.25f);  // halfway back
-  Run(0.5);
+  test::RunFor(world, 0.5, kStep);
   EXPECT_FLOAT_EQ(value, 0);
   EXPECT_FALSE(seq.IsActive());
 }
@@ -140,10 +138,10 @@ TEST_F(TweenSequenceTest, NestedTweensAreDrivenOnlyByTheirSequence) {
   Sequence seq = tweens.CreateSequence();
   seq.AppendInterval(0.5f).Append(child).SetDelay(0.25f);
   child.Pause();  // ignored: the sequence drives it
-  Run(1.25);
+  test::RunFor(world, 1.25, kStep);
   EXPECT_FLOAT_EQ(value, 0.5f);
   seq.Pause();
-  Run(0.5);
+  test::RunFor(world, 0.5, kStep);
   EXPECT_FLOAT_EQ(value, 0.5f);
   EXPECT_EQ(tweens.activeCount(), 1);
 }

@@ -10,7 +10,7 @@
 #include "engine/ui/rect_mask_2d.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/toggle.h"
-#include "tests/engine/ui/ui_test_scene.h"
+#include "support/ui_scene.h"
 
 namespace rw {
 namespace {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/grid_layout_group.h"
-#include "tests/engine/ui/ui_test_scene.h"
+#include "support/ui_scene.h"
 
 namespace rw {
 namespace {

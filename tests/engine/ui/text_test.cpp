@@ -3,7 +3,7 @@
 #include "engine/ui/font.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_draw_list.h"
-#include "tests/engine/ui/ui_test_scene.h"
+#include "support/ui_scene.h"
 
 namespace rw {
 namespace {

@@ -12,7 +12,8 @@
 #include "engine/ui/input_field.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/toggle.h"
-#include "tests/engine/ui/ui_test_scene.h"
+#include "support/scene.h"
+#include "support/ui_scene.h"
 
 namespace rw {
 namespace {
@@ -24,14 +25,11 @@ struct Demo {
     world.system<RenderSystem>().Attach(device.get());
     SceneManager::Of(world).LoadScene("WidgetDemo");
   }
-  void Run(int frames) {
-    for (int i = 0; i < frames; ++i) world.Frame(1.0 / 60);
-  }
   glm::vec2 Centre(const char* path) { return *world.system<EventSystem>().ClickPoint(path); }
   void Click(glm::vec2 at) {
     Input::Of(world).Push({InputEvent::Type::PointerDown, at});
     Input::Of(world).Push({InputEvent::Type::PointerUp, at});
-    Run(1);
+    test::RunFrames(world, 1);
   }
   // Share of pixels in a screen box that differ clearly from the box's first pixel.
   float Detail(glm::vec2 centre, glm::vec2 half) {
@@ -49,7 +47,7 @@ struct Demo {
 
 TEST(WidgetDemo, DrawsTextAndWidgetsHeadless) {
   Demo d;
-  d.Run(60);
+  test::RunFrames(d.world, 60);
   const auto out = std::filesystem::path(testing::TempDir()) / "WidgetDemo.png";
   ASSERT_TRUE(d.device->SavePng(out));
   std::printf("screenshot: %s\n", out.c_str());
@@ -60,7 +58,7 @@ TEST(WidgetDemo, DrawsTextAndWidgetsHeadless) {
 
 TEST(WidgetDemo, WidgetsAnswerThePointer) {
   Demo d;
-  d.Run(2);
+  test::RunFrames(d.world, 2);
   auto* sound = d.world.Find("Canvas/Card/SoundToggle")->GetComponent<Toggle>();
   d.Click(d.Centre("Canvas/Card/SoundToggle"));
   EXPECT_FALSE(sound->isOn());
@@ -68,11 +66,11 @@ TEST(WidgetDemo, WidgetsAnswerThePointer) {
   auto* area = d.world.Find("Canvas/Card/Area")->GetComponent<Dropdown>();
   d.Click(d.Centre("Canvas/Card/Area"));
   ASSERT_TRUE(area->isShown());
-  d.Run(1);
+  test::RunFrames(d.world, 1);
   d.Click(d.Centre("Canvas/Dropdown List/Item 2: 区域 3 冰川"));
   EXPECT_EQ(area->value(), 2);
   EXPECT_EQ(area->selectedText(), "区域 3 冰川");
-  d.Run(1);
+  test::RunFrames(d.world, 1);
   EXPECT_FALSE(area->isShown());
 
   auto* jump = d.world.Find("Canvas/Card/Jump")->GetComponent<InputField>();
@@ -83,9 +81,9 @@ TEST(WidgetDemo, WidgetsAnswerThePointer) {
   InputEvent typed{InputEvent::Type::Text};
   typed.text = "1a2-34";
   Input::Of(d.world).Push(typed);
-  d.Run(1);
+  test::RunFrames(d.world, 1);
   Input::Of(d.world).Push({InputEvent::Type::KeyDown, {}, Key::Return});
-  d.Run(1);
+  test::RunFrames(d.world, 1);
   EXPECT_EQ(ended, "123") << "digits only, three at most";
   EXPECT_FALSE(jump->isFocused());
 }

@@ -4,10 +4,10 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
 #include "engine/physics/collision_2d.h"
-#include "engine/physics/physics_test_scene.h"
 #include "game/audio/play_on_hit.h"
 #include "game/audio/sound_manager.h"
 #include "game/audio/sound_trigger.h"
+#include "support/scene.h"
 
 namespace rw {
 namespace {

@@ -14,6 +14,7 @@
 #include "game/audio/sound_manager.h"
 #include "game/save/save_config.h"
 #include "game/save/save_manager.h"
+#include "support/scene.h"
 #include "support/temp_prefs.h"
 
 namespace rw {
@@ -27,9 +28,6 @@ struct Fixture {
   Fixture() { sounds.Reset(Assets::Of(world).Instantiate("audio/SoundManager").GetComponent<SoundManager>()); }
   ~Fixture() { AudioListener::SetVolume(1); }
   ObjectPool& pool() { return sounds->soundPool; }
-  void Run(double seconds) {
-    for (int i = static_cast<int>(seconds / kFrame + 0.5); i > 0; --i) world.Frame(kFrame);
-  }
   // The players now out of the pool.
   std::vector<GameObject*> Taken() {
     std::vector<GameObject*> out;
@@ -90,7 +88,7 @@ TEST(SoundManager, EachCuePlaysItsOwnClipOnItsOwnPlayer) {
     EXPECT_LT(source.clip->length(), 1.5f) << c.cue;
     longest = std::max(longest, source.clip->length());
   }
-  f.Run(longest + 0.05);
+  test::RunFor(f.world, longest + 0.05);
   EXPECT_TRUE(f.Taken().empty()) << "every one-shot goes back after its clip";
 }
 
@@ -101,13 +99,13 @@ TEST(SoundManager, TwoOneShotsInAFrameBothPlayToTheirEnd) {
   ASSERT_TRUE(cut && win);
   ASSERT_NE(cut.Get(), win.Get());
   const float cutLength = f.sounds->cutSound->length(), winLength = f.sounds->winSound->length();
-  f.Run(cutLength - 0.05);
+  test::RunFor(f.world, cutLength - 0.05);
   EXPECT_TRUE(Fixture::Source(*cut).isPlaying());
   EXPECT_TRUE(Fixture::Source(*win).isPlaying());
-  f.Run(0.1);
+  test::RunFor(f.world, 0.1);
   EXPECT_FALSE(f.pool().IsTaken(*cut));
   EXPECT_TRUE(f.pool().IsTaken(*win));
-  f.Run(winLength - cutLength);
+  test::RunFor(f.world, winLength - cutLength);
   EXPECT_FALSE(f.pool().IsTaken(*win));
 }
 
@@ -123,7 +121,7 @@ TEST(SoundManager, ALoopingFloorPlaysUntilItsHolderOrStopAllEndsIt) {
   const Ref<AudioSource> source(floor->GetComponent<AudioSource>());
   EXPECT_EQ(source->clip->name(), "moving_floor");
   EXPECT_TRUE(source->loop);
-  f.Run(3 * source->clip->length());
+  test::RunFor(f.world, 3 * source->clip->length());
   EXPECT_TRUE(source->isPlaying());
   EXPECT_TRUE(f.pool().IsTaken(*floor));
 
@@ -135,7 +133,7 @@ TEST(SoundManager, ALoopingFloorPlaysUntilItsHolderOrStopAllEndsIt) {
 
   Ref<GameObject> again = f.sounds->MoveFloor();
   f.sounds->PlayerBtnSound();
-  f.Run(0.02);
+  test::RunFor(f.world, 0.02);
   f.sounds->StopAllSound();
   EXPECT_TRUE(f.Taken().empty());
   EXPECT_FALSE(again->GetComponent<AudioSource>()->isPlaying());
@@ -146,12 +144,12 @@ TEST(SoundManager, ALoopingFloorPlaysUntilItsHolderOrStopAllEndsIt) {
 TEST(SoundManager, AnEarlyReturnedOneShotsScheduleLeavesTheNextSoundAlone) {
   Fixture f;
   const Ref<GameObject> first = f.sounds->PlaySound(f.sounds->explosionSound, false);
-  f.Run(0.1);
+  test::RunFor(f.world, 0.1);
   f.sounds->StopAllSound();
   EXPECT_FALSE(f.pool().IsTaken(*first));
   const Ref<GameObject> floor = f.sounds->MoveFloor();
   ASSERT_EQ(floor.Get(), first.Get()) << "the freed player is handed out again";
-  f.Run(f.sounds->explosionSound->length());
+  test::RunFor(f.world, f.sounds->explosionSound->length());
   EXPECT_TRUE(f.pool().IsTaken(*floor)) << "the old one-shot's return must not take the floor sound";
   EXPECT_TRUE(Fixture::Source(*floor).isPlaying());
 }
@@ -186,7 +184,7 @@ TEST(SoundManager, TheStoredMuteSilencesEveryCueButPlayersStillComeAndGo) {
     else
       EXPECT_EQ(peak, 0.f) << "sound off is silent";
     EXPECT_TRUE(Fixture::Source(*floor).isPlaying()) << c.stored;
-    f.Run(f.sounds->winSound->length() + 0.05);
+    test::RunFor(f.world, f.sounds->winSound->length() + 0.05);
     EXPECT_EQ(f.Taken().size(), 1u) << c.stored << ": the one-shot went back";
     f.sounds->StopSound(floor);
     EXPECT_TRUE(f.Taken().empty()) << c.stored;

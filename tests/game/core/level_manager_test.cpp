@@ -8,6 +8,7 @@
 #include "game/core/level_manager.h"
 #include "game/save/save_config.h"
 #include "game/services/tamzor_utils.h"
+#include "support/temp_dir.h"
 #include "support/temp_prefs.h"
 
 namespace rw {
@@ -78,8 +79,8 @@ TEST_F(LevelManagerTest, ResortCatalogueDrivesTheWalkWhenSwitchedOn) {
 }
 
 TEST_F(LevelManagerTest, DuplicateAreaIdStopsInit) {
-  const auto dir = std::filesystem::temp_directory_path() / "rw_dup_areas";
-  std::filesystem::remove_all(dir);
+  const test::TempDir temp;
+  const auto& dir = temp.path();
   std::filesystem::create_directories(dir / "ScriptableObject/Level");
   std::ofstream(dir / "ScriptableObject/Level/1.json") << R"({"Id": "1", "SceneArray": ["x"]})";
   std::ofstream(dir / "ScriptableObject/Level/2.json") << R"({"Id": "1", "SceneArray": ["y"]})";

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "creature_scene.h"
 #include "engine/physics/capsule_collider_2d.h"
 #include "game/gameplay/creatures/attack_animator_event.h"
 #include "game/gameplay/creatures/bear.h"
 #include "game/gameplay/creatures/food.h"
 #include "game/gameplay/creatures/monster.h"
 #include "game/gameplay/creatures/npc_attack.h"
+#include "support/creature_scene.h"
 
 namespace rw::test {
 namespace {

@@ -3,7 +3,7 @@
 #include "engine/anim/animator.h"
 #include "engine/assets/assets.h"
 #include "game/gameplay/creatures/bear.h"
-#include "creature_scene.h"
+#include "support/creature_scene.h"
 
 namespace rw::test {
 namespace {

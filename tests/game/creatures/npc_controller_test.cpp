@@ -2,10 +2,10 @@
 
 #include <glm/common.hpp>
 
-#include "creature_scene.h"
 #include "engine/physics/collision_2d.h"
 #include "game/gameplay/creatures/food.h"
 #include "game/gameplay/creatures/npc_state_patrol.h"
+#include "support/creature_scene.h"
 
 namespace rw::test {
 namespace {

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <fstream>
 #include <map>
@@ -14,6 +12,7 @@
 #include "game/core/game_hooks.h"
 #include "game/core/game_manager.h"
 #include "game/services/scripted_ad_backend.h"
+#include "support/temp_dir.h"
 
 namespace rw {
 namespace {
@@ -43,23 +42,15 @@ class ScriptedWalker : public Behaviour, public IMoveStarter {
 };
 RW_REGISTER_COMPONENT(ScriptedWalker);
 
-// A temp path of this process: two checkouts may run the suite at once.
-std::filesystem::path Temp(const std::string& name) {
-  return std::filesystem::temp_directory_path() / (name + "_" + std::to_string(::getpid()));
-}
-
 // Play, then start the hero's walk.
 constexpr const char* kStart = R"([{"t": 0.5, "click": "PlayBtn"}, {"t": 1.0, "click": "StartBtn"}])";
 
 class GameFlowTest : public testing::Test {
  protected:
-  GameFlowTest() : save(Temp(std::string("rw_flow_") + Name())) {
-    std::filesystem::remove_all(save);
+  GameFlowTest() : save(temp / "save") {
     // A player past the opening cartoon, whose run starts with a level.
     PreferenceStore(save).SetString("new user", "1");
   }
-  ~GameFlowTest() override { std::filesystem::remove_all(save); }
-  static const char* Name() { return testing::UnitTest::GetInstance()->current_test_info()->name(); }
 
   SimResult Run(const std::string& scene, double seconds = 6, std::shared_ptr<ScriptedAdBackend> ads = nullptr,
                 const std::string& script = kStart) {
@@ -68,7 +59,7 @@ class GameFlowTest : public testing::Test {
     r.session.save = save;
     r.session.ads = ads ? ads : std::make_shared<ScriptedAdBackend>();
     r.scene = RW_TEST_DATA_DIR "/game/flow/" + scene + ".json";
-    r.input = (save.parent_path() / (std::string("rw_flow_script_") + Name() + ".json")).string();
+    r.input = (temp / "script.json").string();
     std::ofstream(r.input) << script;
     r.seconds = seconds;
     return RunSim(r);
@@ -83,6 +74,7 @@ class GameFlowTest : public testing::Test {
       if (e["sort"] == "Stage") out.push_back(e["type"].get<std::string>() + " " + e["position"].get<std::string>());
     return out;
   }
+  test::TempDir temp;
   std::filesystem::path save;
 };
 
@@ -119,7 +111,7 @@ TEST_F(GameFlowTest, FirstLoadOfARunRequestsNoInterstitial) {
 }
 
 TEST_F(GameFlowTest, TheFirstOutcomeStands) {
-  const auto scene = Temp("rw_flow_twice").string() + ".json";
+  const auto scene = (temp / "twice.json").string();
   std::ofstream(scene) << R"({ "objects": [ { "name": "Main Camera", "tag": "MainCamera", "components": [ { "type": "Camera" } ] },
     { "name": "Player", "tag": "Player", "components": [ { "type": "ScriptedWalker", "outcome": "win", "then": "lost" } ] } ] })";
   SimRequest r;
@@ -127,7 +119,7 @@ TEST_F(GameFlowTest, TheFirstOutcomeStands) {
   r.session.save = save;
   r.session.ads = std::make_shared<ScriptedAdBackend>();
   r.scene = scene;
-  r.input = (save.parent_path() / "rw_flow_twice_script.json").string();
+  r.input = (temp / "twice_script.json").string();
   std::ofstream(r.input) << kStart;
   r.seconds = 5;
   const SimResult result = RunSim(r);
@@ -174,12 +166,11 @@ namespace {
 
 TEST(GameStart, ADuplicateAreaIdStopsStartUpAndLeavesTheStoreAlone) {
   // A data folder like the real one with one area asset too many.
-  const auto data = Temp("rw_dup_area_data");
-  std::filesystem::remove_all(data);
+  const test::TempDir temp;
+  const auto data = temp / "data";
   std::filesystem::copy(RW_DATA_DIR, data, std::filesystem::copy_options::recursive);
   std::filesystem::copy_file(data / "ScriptableObject/Level/1.json", data / "ScriptableObject/Level/1b.json");
-  const auto save = Temp("rw_dup_area_save");
-  std::filesystem::remove_all(save);
+  const auto save = temp / "save";
   SimRequest r;
   r.session.data = data;
   r.session.save = save;
@@ -191,8 +182,6 @@ TEST(GameStart, ADuplicateAreaIdStopsStartUpAndLeavesTheStoreAlone) {
   EXPECT_FALSE(result.report["prefs"].contains("LastLevel"));
   EXPECT_FALSE(result.report["prefs"].contains("area"));
   EXPECT_FALSE(result.report["prefs"].contains("login"));
-  std::filesystem::remove_all(data);
-  std::filesystem::remove_all(save);
 }
 
 }  // namespace
@@ -204,8 +193,8 @@ namespace {
 // Winning every fifth level with a locked skin and a ready video offers the skin first.
 TEST(GameStart, LevelFiveOffersASkinBeforeTheWinScreen) {
   const std::filesystem::path data = RW_DATA_DIR;  // its skins beyond "1" start locked
-  const auto save = Temp("rw_offer_save");
-  std::filesystem::remove_all(save);
+  const test::TempDir temp;
+  const auto save = temp / "save";
   PreferenceStore(save).SetInt("LastLevel", 5);
   std::ofstream(save / "script.json") << R"([{"t": 0.5, "click": "PlayBtn"}, {"t": 1.0, "click": "StartBtn"},
     {"t": 3.5, "click": "Interface/Canvas/UnlockPanel/Card/NoThanksBtn"}])";
@@ -226,7 +215,6 @@ TEST(GameStart, LevelFiveOffersASkinBeforeTheWinScreen) {
   // The walk wins 1 s after the start press at 1 s: the offer is up, the win screen waits for it.
   EXPECT_EQ(shownAt(3), std::pair(true, false));
   EXPECT_EQ(shownAt(4), std::pair(false, true)) << "closing the offer opens the win screen 0.1 s later";
-  std::filesystem::remove_all(save);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "game/gameplay/hero/target_controller.h"
 #include "game/meta/skin_manager.h"
 #include "game/save/save_manager.h"
+#include "support/scene.h"
 #include "support/temp_prefs.h"
 
 namespace rw {
@@ -26,12 +27,9 @@ class AvatarTest : public testing::Test {
     SkinManager::ResetInstance();
     SkinManager::Instance().Init(Assets::Of(world));
     hero = &Assets::Of(world).Instantiate("templates/hero/hero");
-    Frames(1);
+    test::RunFrames(world, 1);
   }
   ~AvatarTest() override { SkinManager::ResetInstance(); }
-  void Frames(int n) {
-    for (int i = 0; i < n; ++i) world.Frame(1.0 / 60);
-  }
   std::string HeadArt() {
     auto* head = hero->transform().Find(std::string(TargetController::kNeckPath) + "/Head");
     return head ? Assets::Of(world).PathOf(head->gameObject().GetComponent<SpriteRenderer>()->sprite.get()) : "";
@@ -45,7 +43,7 @@ TEST_F(AvatarTest, SelectDressesTheHeroInTheNewRig) {
   EXPECT_EQ(HeadArt(), "art/hero/skin_1/head.svg");
   SkinManager& skins = SkinManager::Instance();
   skins.Select(*skins.GetSkinDataByID("4"));
-  Frames(2);
+  test::RunFrames(world, 2);
   EXPECT_EQ(HeadArt(), "art/hero/skin_4/head.svg");
   int models = 0;
   for (Transform* child : hero->transform().children()) models += child->gameObject().name == "Model";
@@ -87,7 +85,7 @@ TEST_F(AvatarTest, LaunchTowardALevelTargetEndsAtTheNextStep) {
   jump->Jump(true, &target, 8);
   EXPECT_TRUE(jump->jumpToTarget);
   EXPECT_TRUE(hero->GetComponent<Rigidbody2D>()->isKinematic());
-  Frames(2);
+  test::RunFrames(world, 2);
   EXPECT_FALSE(jump->jumpToTarget);
   EXPECT_FALSE(hero->GetComponent<Rigidbody2D>()->isKinematic());
 }

@@ -11,6 +11,7 @@
 #include "game/gameplay/hero/jump_component.h"
 #include "game/gameplay/hero/target_controller.h"
 #include "support/log_capture.h"
+#include "support/scene.h"
 
 namespace rw {
 namespace {
@@ -32,14 +33,11 @@ class HeroSim : public testing::Test {
     go.transform().SetPosition(glm::vec3(at, 0));
     hero = go.GetComponent<TargetController>();
     hero->posArray = &waypoints->transform();
-    Frames(2);
+    test::RunFrames(world, 2);
     return *hero;
   }
   void Waypoint(glm::vec2 at) {
     world.CreateObject("P", &waypoints->transform()).transform().SetPosition(glm::vec3(at, 0));
-  }
-  void Frames(int n) {
-    for (int i = 0; i < n; ++i) world.Frame(1.0 / 60);
   }
   int Count(const test::LogCapture& log, const std::string& part) {
     int n = 0;
@@ -58,7 +56,7 @@ TEST_F(HeroSim, NoWaypointsWithTheDoorOpenFinishesAtOnce) {
   EXPECT_EQ(h.enemyState, EnemyState::Finished);
   EXPECT_TRUE(h.myRB->isKinematic());
   EXPECT_EQ(Count(log, "Win(false)"), 1) << "left of x = 0";
-  Frames(1);
+  test::RunFrames(world, 1);
   EXPECT_TRUE(h.anim->GetBool("Finished")) << "no Door in this level";
 }
 
@@ -79,11 +77,11 @@ TEST_F(HeroSim, WalksToItsWaypointAndFacesIt) {
   Waypoint({-3, 0.5f});
   TargetController& h = Hero({0, 0});
   h.StartMove();
-  Frames(20);
+  test::RunFrames(world, 20);
   EXPECT_EQ(h.curMoveDir, glm::vec2(-1, 0));
   EXPECT_NEAR(h.transform().eulerAngles().y, 180, 0.5f);
   EXPECT_LT(h.myRB->velocity().x, -1);
-  Frames(120);
+  test::RunFrames(world, 120);
   EXPECT_EQ(h.enemyState, EnemyState::Finished);
   EXPECT_EQ(Count(log, "Win(false)"), 1);
 }
@@ -93,7 +91,7 @@ TEST_F(HeroSim, WaypointStraightAboveStopsTheWalk) {
   TargetController& h = Hero({0, 0});
   h.myRB->SetVelocity({3, 0});
   h.StartMove();
-  Frames(60);
+  test::RunFrames(world, 60);
   EXPECT_EQ(h.curMoveDir, glm::vec2(0));
   EXPECT_NEAR(h.myRB->velocity().x, 0, 0.01f);
   EXPECT_NE(h.enemyState, EnemyState::Finished);
@@ -108,12 +106,12 @@ TEST_F(HeroSim, KilledTwiceLosesOnceAfterSevenTenthsOfRealTime) {
   EXPECT_EQ(h.enemyState, EnemyState::Dead);
   EXPECT_EQ(h.gameObject().tag, "Dead");
   EXPECT_EQ(h.transform().Find("Model/Body")->gameObject().layer, LayerMask::NameToLayer(world, "Dead"));
-  Frames(40);  // 0.67 s
+  test::RunFrames(world, 40);  // 0.67 s
   EXPECT_EQ(Count(log, "Lost()"), 0);
-  Frames(4);
+  test::RunFrames(world, 4);
   EXPECT_EQ(Count(log, "Lost()"), 1);
   h.Kill();
-  Frames(60);
+  test::RunFrames(world, 60);
   EXPECT_EQ(Count(log, "Lost()"), 1);
 }
 
@@ -121,15 +119,15 @@ TEST_F(HeroSim, SpringLaunchTurnsTheLandingCheckOffUntilAFloor) {
   Waypoint({30, 0.5f});
   TargetController& h = Hero({0, 0});
   h.StartMove();
-  Frames(5);
+  test::RunFrames(world, 5);
   auto* jump = h.GetComponent<JumpComponent>();
   jump->Jump(glm::vec2(0, 1), 12);
   EXPECT_TRUE(h.touchSpring);
   const EnemyState before = h.enemyState;
-  Frames(30);  // high in the air: the landing check would have said Jump
+  test::RunFrames(world, 30);  // high in the air: the landing check would have said Jump
   EXPECT_GT(h.transform().position().y, 2);
   EXPECT_EQ(h.enemyState, before);
-  Frames(150);
+  test::RunFrames(world, 150);
   EXPECT_FALSE(h.touchSpring) << "the floor contact ends the spring flight";
   jump->Jump(true, &world.CreateObject("Target"), 5);
   EXPECT_FALSE(h.touchSpring) << "a launch toward a target does not mark the hero";
@@ -140,10 +138,10 @@ TEST_F(HeroSim, FallingFiresJumpThenLand) {
   TargetController& h = Hero({0, 0});
   h.StartMove();
   h.myRB->SetPosition({0, 4});
-  Frames(3);
+  test::RunFrames(world, 3);
   EXPECT_EQ(h.enemyState, EnemyState::Jump);
   EXPECT_FLOAT_EQ(h.runSpeed, h.speedBackUp / 3) << "the jump state's callback slows the walk";
-  Frames(90);
+  test::RunFrames(world, 90);
   EXPECT_EQ(h.enemyState, EnemyState::Running) << "the land state's exit callback";
   EXPECT_TRUE(h.isGrounded);
   EXPECT_FLOAT_EQ(h.runSpeed, h.speedBackUp);
@@ -153,15 +151,15 @@ TEST_F(HeroSim, ElevatorHoldsTheHeroStill) {
   Waypoint({10, 0.5f});
   TargetController& h = Hero({0, 0});
   h.StartMove();
-  Frames(10);
+  test::RunFrames(world, 10);
   h.onElevate = true;
-  Frames(2);
+  test::RunFrames(world, 2);
   EXPECT_TRUE(h.myRB->isKinematic());
   const float x = h.transform().position().x;
-  Frames(20);
+  test::RunFrames(world, 20);
   EXPECT_NEAR(h.transform().position().x, x, 1e-4);
   h.onElevate = false;
-  Frames(20);
+  test::RunFrames(world, 20);
   EXPECT_GT(h.transform().position().x, x + 0.3f);
 }
 

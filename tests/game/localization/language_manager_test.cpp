@@ -11,6 +11,7 @@
 #include "game/debug/debug_helper.h"
 #include "game/localization/language_manager.h"
 #include "support/log_capture.h"
+#include "support/temp_dir.h"
 
 namespace rw {
 namespace {
@@ -45,18 +46,15 @@ struct Locale {
 
 class LanguageManagerTest : public testing::Test {
  protected:
-  void TearDown() override {
-    LanguageManager::SetOverride("");
-    fs::remove_all(folder_);
-  }
+  void TearDown() override { LanguageManager::SetOverride(""); }
   // A data folder whose English table holds `text` (no table at all when null).
   fs::path DataWith(const char* text) {
-    folder_ = fs::temp_directory_path() / ("rw_lang_" + std::to_string(std::random_device{}()));
-    fs::create_directories(folder_ / "Language");
-    if (text) std::ofstream(folder_ / "Language" / "English.txt", std::ios::binary) << text;
-    return folder_;
+    const test::TempDir& folder = *folders_.emplace_back(std::make_unique<test::TempDir>());
+    fs::create_directories(folder / "Language");
+    if (text) test::WriteBytes(folder / "Language" / "English.txt", text);
+    return folder.path();
   }
-  fs::path folder_;
+  std::vector<std::unique_ptr<test::TempDir>> folders_;
 };
 
 TEST_F(LanguageManagerTest, LanguageFilesReadAsWritten) {
@@ -94,7 +92,6 @@ TEST_F(LanguageManagerTest, LanguageFilesReadAsWritten) {
     else
       EXPECT_TRUE(log.lines.empty()) << c.name << ": the debug log never reaches the platform log";
     EXPECT_EQ(&LanguageManager::_instance(world), &manager) << c.name;
-    fs::remove_all(folder_);
   }
 }
 

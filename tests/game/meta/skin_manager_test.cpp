@@ -10,6 +10,7 @@
 #include "game/meta/skin_manager.h"
 #include "game/save/save_config.h"
 #include "game/save/save_manager.h"
+#include "support/temp_dir.h"
 #include "support/temp_prefs.h"
 
 namespace rw {
@@ -103,8 +104,8 @@ TEST(SkinCatalogue, BadIdsStopTheLoad) {
     size_t kept;
   } cases[] = {{{"1", "2", "2", "3"}, "duplicate skin id", 2}, {{"1", "12"}, "skin id must be one character", 1}};
   for (const Case& c : cases) {
-    const auto root = std::filesystem::temp_directory_path() / "rw_skins_bad";
-    std::filesystem::remove_all(root);
+    const test::TempDir temp;
+    const auto& root = temp.path();
     std::filesystem::create_directories(root / "ScriptableObject/Skin");
     for (size_t i = 0; i < c.ids.size(); ++i)
       std::ofstream(root / "ScriptableObject/Skin" / ("s" + std::to_string(i) + ".json"))

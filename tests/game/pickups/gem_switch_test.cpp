@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/gameplay/pickups/gem_switch.h"
-#include "game/traps/gameplay_scene.h"
+#include "support/scene.h"
 
 namespace rw::test {
 namespace {

@@ -11,7 +11,7 @@
 #include "game/gameplay/pickups/topaz.h"
 #include "game/gameplay/traps/elevator.h"
 #include "game/gameplay/traps/trigger_trap.h"
-#include "game/traps/gameplay_scene.h"
+#include "support/scene.h"
 #include "support/temp_prefs.h"
 
 namespace rw::test {

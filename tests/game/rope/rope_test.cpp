@@ -13,6 +13,7 @@
 #include "game/gameplay/rope/rope.h"
 #include "game/gameplay/rope/rope_manager.h"
 #include "game/gameplay/rope/rope_renderer.h"
+#include "support/scene.h"
 
 namespace rw {
 namespace {
@@ -41,9 +42,6 @@ class RopeTest : public testing::Test {
   }
   Rope& Make(glm::vec2 a, glm::vec2 b, float catenary = 20) {
     return manager->CreateRope(&End("A", a), &End("B", b), catenary);
-  }
-  void Frames(int n) {
-    for (int i = 0; i < n; ++i) world.Frame(1.0 / 60);
   }
   World world;
   RopeManager* manager = nullptr;
@@ -77,7 +75,7 @@ TEST_F(RopeTest, MissingEndBuildsNoLinks) {
   EXPECT_TRUE(rope.chainPositions.empty());
   EXPECT_TRUE(rope.chainList.empty());
   EXPECT_TRUE(rope.ropeRenderer);
-  Frames(2);  // draws nothing and does not crash
+  test::RunFrames(world, 2);  // draws nothing and does not crash
 }
 
 TEST_F(RopeTest, CutNeedsThreeTenthsOfASecondAndTriggersEndsOnce) {
@@ -121,7 +119,7 @@ TEST_F(RopeTest, CutOffPartFadesForOneSecondOrGoesAtOnce) {
     const std::string name = rope.gameObject().name;
     rope.survivalTimer = 1;
     rope.Cut(rope.chainList[2].Get(), {});
-    Frames(1);
+    test::RunFrames(world, 1);
     EXPECT_TRUE(world.Find(name + " Cut Left"));
     GameObject* right = world.Find(name + " Cut Right");
     if (skip) {
@@ -129,15 +127,15 @@ TEST_F(RopeTest, CutOffPartFadesForOneSecondOrGoesAtOnce) {
       continue;
     }
     ASSERT_TRUE(right);
-    Frames(30);
+    test::RunFrames(world, 30);
     LineRenderer* line = right->GetComponent<Rope>()->ropeRenderer->line();
     const float alpha = line->material().color().a;
     EXPECT_GT(alpha, 0.3f);
     EXPECT_LT(alpha, 0.7f);
-    Frames(35);
+    test::RunFrames(world, 35);
     EXPECT_FALSE(world.Find(name + " Cut Right"));
     for (Rope* r : world.FindObjectsOfType<Rope>()) world.Destroy(r->gameObject());
-    Frames(1);
+    test::RunFrames(world, 1);
   }
 }
 
@@ -148,11 +146,11 @@ TEST_F(RopeTest, LoadUnderACutRopeFalls) {
   auto& body = load.gameObject().AddComponent<Rigidbody2D>();
   body.SetMass(1);
   Rope& rope = manager->CreateRope(&pin, &load, 20);
-  Frames(60);
+  test::RunFrames(world, 60);
   const float hanging = load.position().y;
   EXPECT_GT(hanging, 0.5f) << "the rope holds the load";
   rope.Cut(rope.chainList[3].Get(), {});
-  Frames(30);
+  test::RunFrames(world, 30);
   EXPECT_LT(load.position().y, hanging - 1) << "a free load falls about 1.2 in half a second";
 }
 

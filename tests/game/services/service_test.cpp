@@ -11,6 +11,7 @@
 #include "game/services/tamzor_analytics_manager.h"
 #include "game/services/tamzor_utils.h"
 #include "support/log_capture.h"
+#include "support/temp_dir.h"
 #include "support/temp_prefs.h"
 
 namespace rw {
@@ -55,7 +56,8 @@ TEST(Service, ATornLastLineIsNotGluedToTheNextRecord) {
 }
 
 TEST(Service, RemoteParametersFallBackToTheirDefaults) {
-  const auto file = std::filesystem::temp_directory_path() / "rw_remote_params.json";
+  const test::TempDir temp;
+  const auto file = temp / "remote_params.json";
   const std::pair<const char*, const char*> cases[] = {
       {R"({"ResortLevel": "on"})", "on"},
       {R"({"ResortLevel": 1})", "off"},
@@ -68,7 +70,7 @@ TEST(Service, RemoteParametersFallBackToTheirDefaults) {
     EXPECT_EQ(TamzorUtils::OnlineParametersString(TamzorOnlineParam::ResortLevel), expected) << content;
     EXPECT_EQ(TamzorUtils::OnlineParametersString(TamzorOnlineParam::GET_MOREGAMES), "0");
     if (std::string(expected) == "off") {
-      EXPECT_TRUE(log.Contains("rw_remote_params.json")) << content;
+      EXPECT_TRUE(log.Contains(file.string())) << content;
     }
   }
   TamzorUtils::LoadRemoteParameters(file.string() + ".missing");

@@ -13,7 +13,8 @@
 #include "game/gameplay/traps/rolling_stone.h"
 #include "game/gameplay/traps/saw.h"
 #include "game/gameplay/traps/steel_trap.h"
-#include "gameplay_scene.h"
+#include "support/scene.h"
+#include "support/victim.h"
 
 namespace rw::test {
 namespace {

@@ -2,13 +2,14 @@
 
 #include <glm/geometric.hpp>
 
+#include "engine/physics/physics_2d.h"
 #include "game/gameplay/traps/elevator.h"
 #include "game/gameplay/traps/move_loop.h"
 #include "game/gameplay/traps/transition_child_trigger.h"
 #include "game/gameplay/traps/transporter.h"
 #include "game/gameplay/water_fire/floating_planks.h"
-#include "gameplay_scene.h"
 #include "support/log_capture.h"
+#include "support/scene.h"
 
 namespace rw::test {
 namespace {

@@ -13,7 +13,8 @@
 #include "game/gameplay/traps/fly_weapon.h"
 #include "game/gameplay/traps/parent.h"
 #include "game/gameplay/traps/stone_sound_controller.h"
-#include "gameplay_scene.h"
+#include "support/scene.h"
+#include "support/victim.h"
 
 namespace rw::test {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "game/gameplay/hero/jump_component.h"
 #include "game/gameplay/traps/spring.h"
-#include "gameplay_scene.h"
+#include "support/scene.h"
 
 namespace rw::test {
 namespace {

@@ -21,7 +21,7 @@
 #include "game/gameplay/water_fire/water_stream.h"
 #include "game/gameplay/water_fire/water_tap.h"
 #include "game/gameplay/water_fire/water_tap_button.h"
-#include "tests/game/traps/gameplay_scene.h"
+#include "support/scene.h"
 
 namespace rw::test {
 namespace {

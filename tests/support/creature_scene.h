@@ -5,7 +5,8 @@
 
 #include "game/gameplay/creatures/fsm/npc_state_configure.h"
 #include "game/gameplay/creatures/npc_controller.h"
-#include "game/traps/gameplay_scene.h"
+#include "support/scene.h"
+#include "support/victim.h"
 
 namespace rw::test {
 
