@@ -11,12 +11,10 @@
 #include "app/headless_demo.h"
 #include "app/level_watcher.h"
 #include "app/sim.h"
-#include "engine/audio/audio_device.h"
+#include "app/window_loop.h"
 #include "engine/core/world.h"
-#include "engine/input/input.h"
 #include "engine/platform/platform.h"
 #include "engine/platform/window.h"
-#include "engine/render/render_system.h"
 #include "engine/scene/scene_manager.h"
 
 namespace rw {
@@ -50,33 +48,13 @@ WindowOptions DesktopWindow(const SessionOptions& session) {
   return w;
 }
 
-// A minimised game stands still: no game time passes and no sound plays until it is back.
-void WaitWhileMinimized(Window& window, Input& input) {
-  AudioDevice::PauseAll();
-  while (window.minimized() && window.PumpEvents(input) && !Platform::quitRequested()) window.WaitForEvent(100);
-  AudioDevice::ResumeAll();
-}
-
 using Clock = std::chrono::steady_clock;
 
 void RunWindow(World& world, Window& window, LevelWatcher* watcher) {
-  world.system<RenderSystem>().Attach(&window.device());
+  WindowLoop loop(world, window);
   const auto begin = Clock::now();
-  auto last = begin;
-  while (window.PumpEvents(Input::Of(world)) && !Platform::quitRequested()) {
-    if (window.minimized()) {
-      WaitWhileMinimized(window, Input::Of(world));
-      last = Clock::now();
-      continue;
-    }
-    const auto now = Clock::now();
-    // A stall (a dragged window, a breakpoint) must not turn into one huge step.
-    const double dt = std::min(std::chrono::duration<double>(now - last).count(), 0.1);
-    last = now;
-    world.Advance(dt);
-    if (watcher) watcher->Poll(std::chrono::duration<double>(now - begin).count());
-  }
-  world.system<RenderSystem>().Attach(nullptr);
+  while (loop.Step())
+    if (watcher) watcher->Poll(std::chrono::duration<double>(Clock::now() - begin).count());
 }
 
 // Watched headless, the game keeps to the clock so that each save meets the level where it is.

@@ -1,6 +1,8 @@
 #include "engine/assets/data_formatter.h"
 
 #include <charconv>
+#include <cstdio>
+#include <cstdlib>
 
 #include "engine/assets/codecs.h"
 #include "engine/core/world.h"
@@ -27,14 +29,27 @@ int SignificantDigits(std::string_view text) {
   return digits;
 }
 
+// The shortest text that reads back as exactly `value`.
+template <class T>
+std::string Shortest(T value) {
+  char buffer[64];
+#if defined(__cpp_lib_to_chars) && __cpp_lib_to_chars >= 201611L
+  return {buffer, std::to_chars(buffer, buffer + sizeof buffer, value).ptr};
+#else
+  // Standard libraries without floating-point to_chars (the browser build's).
+  for (int precision = 1; precision <= 17; ++precision) {
+    std::snprintf(buffer, sizeof buffer, "%.*g", precision, static_cast<double>(value));
+    if (static_cast<T>(std::strtod(buffer, nullptr)) == value) break;
+  }
+  return buffer;
+#endif
+}
+
 std::string NumberText(const Ordered& j) {
   if (!j.is_number_float()) return j.dump();
-  char buffer[64];
   const double value = j.get<double>();
-  auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
-  if (SignificantDigits({buffer, end}) > kTypedDigits)
-    end = std::to_chars(buffer, buffer + sizeof buffer, static_cast<float>(value)).ptr;
-  return {buffer, end};
+  std::string text = Shortest(value);
+  return SignificantDigits(text) > kTypedDigits ? Shortest(static_cast<float>(value)) : text;
 }
 
 std::string OneLine(const Ordered& j) {

@@ -59,6 +59,7 @@ void SDLCALL Meter(void* udata, Uint8* stream, int len) {
   m.frames += count / std::max(1, m.channels);
 }
 
+#ifdef __linux__
 void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
 
 // With no sound card, libasound prints its own lines to stderr while SDL probes it; SDL's error
@@ -74,6 +75,9 @@ void SilenceAlsa() {
   }();
   (void)silenced;
 }
+#else
+void SilenceAlsa() {}  // ALSA is Linux's: elsewhere (the browser) there is nothing to silence
+#endif
 
 bool OpenMixer() {
   SilenceAlsa();

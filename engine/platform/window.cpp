@@ -157,6 +157,11 @@ bool Window::fullscreen() const { return (SDL_GetWindowFlags(impl_->window) & SD
 
 void Window::ToggleFullscreen() { SDL_SetWindowFullscreen(impl_->window, fullscreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP); }
 
+glm::vec2 Window::PictureToDrawable(glm::vec2 picturePoint) const {
+  const RectF p = impl_->picture->picture();
+  return picturePoint + glm::vec2(p.x, p.y);
+}
+
 bool Window::PumpEvents(Input& input) {
   SDL_Event e;
   while (SDL_PollEvent(&e)) {

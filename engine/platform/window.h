@@ -42,6 +42,8 @@ class Window {
   // Moves the pending SDL events into `input` (pointer in drawable pixels, y down; mouse and
   // the primary touch both drive the pointer). False once the user asked to quit.
   bool PumpEvents(Input& input);
+  // Where a point of the picture (what device() draws on) lies in the drawable, bars included.
+  glm::vec2 PictureToDrawable(glm::vec2 picturePoint) const;
   bool quitRequested() const { return quit_; }
   void ToggleFullscreen();
   bool fullscreen() const;

@@ -1,7 +1,7 @@
 #include "engine/render/svg_size.h"
 
 #include <array>
-#include <charconv>
+#include <cmath>
 #include <cstdlib>
 #include <string>
 
@@ -30,10 +30,12 @@ std::string_view Attribute(std::string_view tag, std::string_view name) {
 // A length in pixels; none for an empty, relative or unknown unit.
 std::optional<float> Length(std::string_view text) {
   while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
-  float value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc() || value <= 0) return std::nullopt;
-  std::string_view unit(end, text.data() + text.size() - end);
+  // strtof rather than from_chars: not every standard library has the floating-point one (the browser's).
+  const std::string number(text);
+  char* end = nullptr;
+  const float value = std::strtof(number.c_str(), &end);
+  if (end == number.c_str() || !std::isfinite(value) || value <= 0) return std::nullopt;
+  std::string_view unit = text.substr(static_cast<size_t>(end - number.c_str()));
   while (!unit.empty() && unit.back() == ' ') unit.remove_suffix(1);
   if (unit.empty() || unit == "px") return value;
   if (unit == "pt") return value * kDpi / 72;

@@ -2,8 +2,8 @@
 
 #include "engine/assets/assets.h"
 #include "engine/assets/codecs.h"
-#include "engine/core/world.h"
 #include "engine/base/log.h"
+#include "engine/core/world.h"
 #include "engine/tween/transform_tweens.h"
 #include "engine/tween/tween_manager.h"
 #include "engine/ui/button.h"
@@ -14,6 +14,7 @@
 #include "game/core/game_manager.h"
 #include "game/core/level_manager.h"
 #include "game/core/opening_cartoon.h"
+#include "game/core/show.h"
 #include "game/core/start_circle.h"
 #include "game/gameplay/hero/avatar_controller.h"
 #include "game/meta/skin_manager.h"
@@ -26,14 +27,6 @@ namespace rw {
 RW_REGISTER_COMPONENT(LoadingManager);
 
 namespace {
-
-void Show(const Ref<GameObject>& go, bool shown) {
-  if (go) go->SetActive(shown);
-}
-template <class T>
-void Show(const Ref<T>& c, bool shown) {
-  if (c) c->gameObject().SetActive(shown);
-}
 
 Tween ColorTo(TweenManager& tweens, Image& image, Color end, float duration) {
   Ref<Image> ref(image);

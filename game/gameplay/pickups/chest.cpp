@@ -3,16 +3,17 @@
 #include <algorithm>
 
 #include "engine/assets/codecs.h"
+#include "engine/base/log.h"
 #include "engine/core/world.h"
 #include "engine/physics/collider_2d.h"
 #include "engine/physics/rigidbody_2d.h"
-#include "engine/base/log.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/tween/sequence.h"
 #include "engine/tween/transform_tweens.h"
 #include "engine/tween/tween_manager.h"
 #include "game/core/game_manager.h"
 #include "game/core/level_manager.h"
+#include "game/core/show.h"
 #include "game/gameplay/hero/target_controller.h"
 #include "game/meta/collection_manager.h"
 #include "game/save/save_manager.h"
@@ -23,9 +24,6 @@ RW_REGISTER_COMPONENT(Chest);
 
 namespace {
 constexpr Color kMapRays{1, 0.92f, 0.016f, 1};  // yellow
-void Show(const Ref<GameObject>& go, bool shown) {
-  if (go) go->SetActive(shown);
-}
 GameManager* Game() { return GameManager::Instance.Get(); }
 }  // namespace
 

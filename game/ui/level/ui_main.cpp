@@ -5,6 +5,7 @@
 #include "engine/ui/button.h"
 #include "game/audio/sound_manager.h"
 #include "game/core/game_manager.h"
+#include "game/core/show.h"
 #include "game/services/tamzor_ad_manager.h"
 #include "game/services/tamzor_analytics_manager.h"
 #include "game/ui/level/video_btn.h"
@@ -14,13 +15,6 @@ namespace rw {
 RW_REGISTER_COMPONENT(UIMain);
 
 namespace {
-template <class T>
-void Show(const Ref<T>& c, bool shown) {
-  if (c) c->gameObject().SetActive(shown);
-}
-void Show(const Ref<GameObject>& go, bool shown) {
-  if (go) go->SetActive(shown);
-}
 void ButtonSound() {
   if (auto* s = SoundManager::instance.Get()) s->PlayerBtnSound();
 }

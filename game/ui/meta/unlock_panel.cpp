@@ -7,6 +7,7 @@
 #include "engine/ui/text.h"
 #include "game/audio/sound_manager.h"
 #include "game/core/game_manager.h"
+#include "game/core/show.h"
 #include "game/meta/skin_manager.h"
 #include "game/save/save_manager.h"
 #include "game/ui/level/video_btn.h"
@@ -15,16 +16,6 @@
 namespace rw {
 
 RW_REGISTER_COMPONENT(UnlockPanel);
-
-namespace {
-void Show(const Ref<GameObject>& go, bool shown) {
-  if (go) go->SetActive(shown);
-}
-template <class T>
-void Show(const Ref<T>& c, bool shown) {
-  if (c) c->gameObject().SetActive(shown);
-}
-}  // namespace
 
 void UnlockPanel::Fields(FieldVisitor& v) {
   v("rotateLight", rotateLight);

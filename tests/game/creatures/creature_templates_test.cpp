@@ -1,7 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "engine/anim/animator.h"
 #include "engine/assets/assets.h"
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_source.h"
+#include "game/audio/sound_manager.h"
+#include "game/gameplay/hero/player_sound_controller.h"
 #include "game/gameplay/creatures/bear.h"
 #include "support/creature_scene.h"
 
@@ -54,6 +60,36 @@ TEST(CreatureTemplates, AWolfPatrolsAndTurnsAtAWall) {
   EXPECT_NEAR(rightmost, 2.3f - 0.5f, 0.1f);  // turned on touching the wall
   EXPECT_NEAR(leftmost, -3, 0.1f);            // and at its left mark
   EXPECT_EQ(wolf.CurrentStateType(), FSM::StateType::NPC_STATE_PATROL);
+}
+
+TEST(CreatureTemplates, StepsStrikesAndDeathsSoundThroughTheSoundManager) {
+  World world({RW_DATA_DIR});
+  Assets::Of(world).Instantiate("audio/SoundManager");
+  Ground(world, 0, 20);
+  GameObject& left = Place(world, "Left", {-3, 0});
+  GameObject& right = Place(world, "Right", {3, 0});
+  GameObject& go = Spawn(world, "templates/creatures/Wolf", {0, 0});
+  auto& wolf = *go.GetComponent<NPCController>();
+  wolf.leftPos = left.transform();
+  wolf.rightPos = right.transform();
+  const auto& voice = *go.GetComponentInChildren<PlayerSoundController>();
+  std::set<const AudioClip*> heard;
+  auto listen = [&](float seconds) {
+    for (double t = 0; t < seconds; t += 1.0 / 60) {
+      world.Frame(1.0 / 60);
+      for (AudioSource* source : world.FindObjectsOfType<AudioSource>())
+        if (source->isPlaying()) heard.insert(source->clip.get());
+    }
+  };
+  listen(1);
+  EXPECT_TRUE(heard.contains(voice.footstep.get()));
+  Victim& prey = Prey(world, {go.transform().position().x + 0.55f, 0});
+  listen(0.8f);
+  EXPECT_GE(prey.kills, 1);
+  EXPECT_TRUE(heard.contains(voice.attack.get()));
+  wolf.Kill();
+  listen(0.3f);
+  EXPECT_TRUE(heard.contains(voice.dead.get()));
 }
 
 }  // namespace
