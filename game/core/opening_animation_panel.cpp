@@ -44,11 +44,7 @@ void OpeningAnimationPanel::Awake() {
     dialogBox->SetAnchoredPosition({-119, 97});
   }
   if (startCircle) startCircle->CircleLight({0, 0, 0}, 0);
-  goSeq = world().system<TweenManager>().CreateSequence();
-  if (goBtn)
-    for (float scale : {1.1f, 0.9f, 1.1f, 0.9f}) goSeq.Append(DOScale(goBtn->transform(), scale, 0.2f));
-  goSeq.AppendInterval(1.5f).SetLoops(-1).SetAutoKill(false).SetTarget(*this);
-  goSeq.Pause();
+  goSeq = BuildGoPulse(world().system<TweenManager>(), goBtn ? &goBtn->transform() : nullptr, *this);
 }
 
 void OpeningAnimationPanel::OnEnable() {
