@@ -18,6 +18,7 @@
 #include "engine/ui/event_system.h"
 #include "game/core/game_manager.h"
 #include "game/core/level_manager.h"
+#include "game/meta/script_playback.h"
 #include "game/services/scripted_ad_backend.h"
 
 namespace rw {
@@ -72,13 +73,7 @@ void ExpectScene(World& world, const std::string& scene) {
 
 std::unique_ptr<InputScript> LoadInputScript(World& world, const std::string& path) {
   auto script = std::make_unique<InputScript>(InputScript::Load(path));
-  script->SetStartTime(world.time().time);
-  script->SetMapping(
-      [&world](glm::vec2 p) {
-        Camera* camera = world.system<RenderSystem>().mainCamera();
-        return camera ? glm::vec2(camera->WorldToScreenPoint(glm::vec3(p, 0))) : p;
-      },
-      [&world](const std::string& name) { return world.system<EventSystem>().ClickPoint(name); });
+  ScriptPlayback::MapToScreen(world, *script, world.time().time);
   return script;
 }
 
