@@ -18,6 +18,7 @@
 #include "engine/ui/event_system.h"
 #include "game/core/game_manager.h"
 #include "game/core/level_manager.h"
+#include "game/meta/script_playback.h"
 #include "game/services/scripted_ad_backend.h"
 
 namespace rw {
@@ -72,13 +73,7 @@ void ExpectScene(World& world, const std::string& scene) {
 
 std::unique_ptr<InputScript> LoadInputScript(World& world, const std::string& path) {
   auto script = std::make_unique<InputScript>(InputScript::Load(path));
-  script->SetStartTime(world.time().time);
-  script->SetMapping(
-      [&world](glm::vec2 p) {
-        Camera* camera = world.system<RenderSystem>().mainCamera();
-        return camera ? glm::vec2(camera->WorldToScreenPoint(glm::vec3(p, 0))) : p;
-      },
-      [&world](const std::string& name) { return world.system<EventSystem>().ClickPoint(name); });
+  ScriptPlayback::MapToScreen(world, *script, world.time().time);
   return script;
 }
 
@@ -122,10 +117,19 @@ SimResult RunSim(const SimRequest& r) {
   SessionOptions options = r.session;
   options.captureLog = true;
   if (!options.ads) options.ads = std::make_shared<ScriptedAdBackend>();
-  if (options.save.empty())
-    options.save = std::filesystem::temp_directory_path() / ("ropewalk-sim-" + std::to_string(::getpid()));
   options.data = FindDataFolder(options.data);
   if (!r.level.empty()) CheckLevelName(options.data, r.level);
+  // A save folder of the run's own unless one was given; it goes when the session has closed it.
+  struct TemporaryFolder {
+    std::filesystem::path path;
+    ~TemporaryFolder() {
+      std::error_code ignored;
+      if (!path.empty()) std::filesystem::remove_all(path, ignored);
+    }
+  } temporary;
+  if (options.save.empty())
+    options.save = temporary.path =
+        std::filesystem::temp_directory_path() / ("ropewalk-sim-" + std::to_string(::getpid()));
   GameSession session(options);
   World& world = session.world();
   std::unique_ptr<InputScript> script = r.input.empty() ? nullptr : LoadInputScript(world, r.input);

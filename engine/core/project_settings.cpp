@@ -63,6 +63,7 @@ ProjectSettings ProjectSettings::Load(const std::filesystem::path& file) {
     s.fixedDeltaTime = j.value("fixedDeltaTime", s.fixedDeltaTime);
     s.queriesHitTriggers = j.value("queriesHitTriggers", s.queriesHitTriggers);
     s.queriesStartInColliders = j.value("queriesStartInColliders", s.queriesStartInColliders);
+    s.scenesInBuild = j.value("scenesInBuild", s.scenesInBuild);
     s.velocityIterations = j.value("velocityIterations", s.velocityIterations);
     s.positionIterations = j.value("positionIterations", s.positionIterations);
   } catch (const std::exception& e) {

@@ -20,6 +20,8 @@ struct ProjectSettings {
   float fixedDeltaTime = 0.02f;
   bool queriesHitTriggers = true;
   bool queriesStartInColliders = true;
+  // Scene names by build number (a loader may load a scene by its number).
+  std::vector<std::string> scenesInBuild;
   int velocityIterations = 8;
   int positionIterations = 3;
 

@@ -18,9 +18,19 @@ void Input::Tick(const Time& time) {
   pressedThisFrame_ = releasedThisFrame_ = false;
   std::fill(std::begin(keysDown_), std::end(keysDown_), false);
   inputString_.clear();
+  interrupted_ = false;
+  if (exclusive_) DropPushedPointer();
   if (source_) source_->Poll(time, pending_);
   for (const InputEvent& e : pending_) Apply(e);
   pending_.clear();
+}
+
+void Input::DropPushedPointer() {
+  std::erase_if(pending_, [this](const InputEvent& e) {
+    if (e.type == InputEvent::Type::PointerDown) interrupted_ = true;
+    return e.type == InputEvent::Type::PointerDown || e.type == InputEvent::Type::PointerMove ||
+           e.type == InputEvent::Type::PointerUp;
+  });
 }
 
 void Input::Apply(const InputEvent& e) {

@@ -54,7 +54,13 @@ class Input : public WorldSystem, public TickPhase {
   const std::string& inputString() const { return inputString_; }
 
   void Push(const InputEvent& event) { pending_.push_back(event); }
-  void SetSource(std::unique_ptr<InputSource> source) { source_ = std::move(source); }
+  // With `exclusive`, the pointer follows the source alone: a pushed press only raises interrupted().
+  void SetSource(std::unique_ptr<InputSource> source, bool exclusive = false) {
+    source_ = std::move(source);
+    exclusive_ = source_ && exclusive;
+  }
+  // A press was pushed this frame while an exclusive source had the pointer.
+  bool interrupted() const { return interrupted_; }
   InputSource* source() const { return source_.get(); }
 
   // Applies the events pushed since the last tick, and those the source has due by `time`.
@@ -62,9 +68,12 @@ class Input : public WorldSystem, public TickPhase {
 
  private:
   void Apply(const InputEvent& e);
+  void DropPushedPointer();
 
   World* world_ = nullptr;
   std::unique_ptr<InputSource> source_;
+  bool exclusive_ = false;
+  bool interrupted_ = false;
   std::vector<InputEvent> pending_;
   glm::vec2 position_{0};
   bool held_ = false;

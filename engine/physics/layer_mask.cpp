@@ -29,7 +29,7 @@ namespace {
 
 int ReadLayer(const Json& j, ReadContext& ctx) {
   const int layer = ctx.assets.world().project().LayerIndex(j.get<std::string>());
-  if (layer < 0 || layer >= 64) ctx.Fail("unknown layer " + j.dump() + " (see project.json)");
+  if (layer < 0 || layer >= 64) ctx.Fail("unknown layer " + JsonExcerpt(j) + " (see project.json)");
   return layer;
 }
 

@@ -1,5 +1,7 @@
 #include "engine/scene/scene_manager.h"
 
+#include <stdexcept>
+
 #include "engine/assets/assets.h"
 #include "engine/base/json_reader.h"
 #include "engine/assets/object_builder.h"
@@ -32,6 +34,13 @@ void SceneManager::LoadScene(std::string_view scene) {
   pending_->scene = scene;
   pending_->progress_ = 0.9f;
   if (!world_.inFrame()) ActivatePending();
+}
+
+void SceneManager::LoadScene(int buildIndex) {
+  const auto& scenes = world_.project().scenesInBuild;
+  if (buildIndex < 0 || buildIndex >= static_cast<int>(scenes.size()))
+    throw std::runtime_error("no scene of build number " + std::to_string(buildIndex) + " in project.json's scenesInBuild");
+  LoadScene(scenes[buildIndex]);
 }
 
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(std::string_view scene) {

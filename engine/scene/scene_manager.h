@@ -39,6 +39,8 @@ class SceneManager : public WorldSystem, public TickPhase {
   // called outside a frame. `scene` is a name under scenes/ or a path to a scene file.
   void LoadScene(std::string_view scene);
   std::shared_ptr<AsyncOperation> LoadSceneAsync(std::string_view scene);
+  // The scene of that build number (project.json's scenesInBuild); throws on an unknown number.
+  void LoadScene(int buildIndex);
   // Replaces the scene's objects at once with those `text` describes, as if read from `where`
   // (for callers that hold the text: the fuzzer). Outside a frame.
   void LoadSceneText(std::string_view text, const std::string& where);

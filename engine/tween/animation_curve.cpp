@@ -20,12 +20,9 @@ struct Codec<Keyframe> {
     k = Keyframe{};
     if (j.is_array()) {
       if (j.size() != 2 && j.size() != 4)
-        ctx.Fail("expected a key [time, value] or [time, value, inTangent, outTangent], got " + j.dump());
+        ctx.Fail("expected a key [time, value] or [time, value, inTangent, outTangent], got " + JsonExcerpt(j));
       float* out[] = {&k.time, &k.value, &k.inTangent, &k.outTangent};
-      for (size_t i = 0; i < j.size(); ++i) {
-        if (!j[i].is_number()) ctx.Fail("expected numbers in a key, got " + j.dump());
-        *out[i] = j[i].get<float>();
-      }
+      for (size_t i = 0; i < j.size(); ++i) *out[i] = static_cast<float>(ReadAuthoredNumber(j[i], ctx));
       return;
     }
     if (!j.is_object()) ctx.Fail("expected a key as an array or an object, got " + JsonTypeName(j));

@@ -74,6 +74,7 @@ void EventSystem::UpdateLayout() {
 
 void EventSystem::Tick(const Time&) {
   Input& input = Input::Of(world_);
+  clicked_.Reset();
   if (!input.GetMouseButtonDown() && !input.GetMouseButton() && !input.GetMouseButtonUp() && !pressing_) return;
   UpdateLayout();
   const glm::vec2 at = input.mousePosition();
@@ -171,8 +172,10 @@ void EventSystem::Release(glm::vec2 at) {
   data_.position = at;
   GameObject* press = press_.Get();
   Execute<IPointerUpHandler>(press, [&](IPointerUpHandler& h) { h.OnPointerUp(data_); });
-  if (eligibleForClick_ && press && FindHandler<IPointerClickHandler>(Raycast(at)) == press)
+  if (eligibleForClick_ && press && FindHandler<IPointerClickHandler>(Raycast(at)) == press) {
+    clicked_.Reset(press);
     Execute<IPointerClickHandler>(press, [&](IPointerClickHandler& h) { h.OnPointerClick(data_); });
+  }
   if (dragging_) Execute<IEndDragHandler>(drag_.Get(), [&](IEndDragHandler& h) { h.OnEndDrag(data_); });
   if (mouse_) SendMouse(&Component::OnMouseUp);
   press_.Reset();

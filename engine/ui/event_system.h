@@ -32,6 +32,8 @@ class EventSystem final : public WorldSystem, public TickPhase {
   GameObject* Raycast(glm::vec2 screen) const;
   // The current press is over a widget (the world did not get it).
   bool pointerOverWidget() const { return uiPress_; }
+  // The object a click went to in this frame's routing, or null.
+  GameObject* clicked() const { return clicked_.Get(); }
   GameObject* selected() const { return selected_.Get(); }
   void SetSelected(GameObject* object);
   // The screen centre of the active widget named `name`, for scripted clicks.
@@ -58,6 +60,7 @@ class EventSystem final : public WorldSystem, public TickPhase {
   Ref<GameObject> press_;  // handler of down/up/click
   Ref<GameObject> drag_;   // handler of the drag events
   Ref<GameObject> mouse_;  // the collider's object a world press went to
+  Ref<GameObject> clicked_;
   PointerEventData data_;
   glm::vec2 last_{0};
   bool pressing_ = false;

@@ -21,6 +21,8 @@
 #include "game/gameplay/water_fire/fire_manager.h"
 #include "game/localization/language_manager.h"
 #include "game/meta/collection_manager.h"
+#include "game/meta/replay_recorder.h"
+#include "game/meta/script_playback.h"
 #include "game/meta/skin_manager.h"
 #include "game/save/save_manager.h"
 #include "game/services/native_ad.h"
@@ -107,6 +109,7 @@ void GameManager::Methods(MethodTable& m) {
   // The delayed win after the last fire goes out carries no direction; the hero faces right.
   m("Win", [this] { Win(true); });
   m("DelayShowWinPanel", [this] { DelayShowWinPanel(); });
+  m("PlayAgain", [this] { PlayAgain(); });
 }
 
 void GameManager::Awake() {
@@ -188,11 +191,19 @@ Routine GameManager::LoadLevel(std::string scene, bool withInterstitial) {
     co_await NextFrame();
   }
   loading_ = false;
+  BeginAttempt();
+}
+
+void GameManager::BeginAttempt() {
+  const double now = time().time;
+  const bool playback = ScriptPlayback::Instance && ScriptPlayback::Instance->OnLevelLoaded(now);
+  if (ReplayRecorder::Instance) ReplayRecorder::Instance->BeginAttempt(currentScene_, now, !playback);
 }
 
 void GameManager::LevelLoaded() {
   FadeIn();
   gameOver = false;
+  replayedWin_ = false;
   const bool playShown = mainPanel && mainPanel->playBtn && mainPanel->playBtn->gameObject().activeSelf();
   SetShown(StartBtn, !playShown);
   SetShown(RestartBtn, !playShown);
@@ -226,6 +237,8 @@ void GameManager::Win(bool direction) {
   if (gameOver) return;
   gameOver = true;
   if (outcome_ == LevelOutcome::None) outcome_ = LevelOutcome::Win;
+  if (ScriptPlayback::Instance && ScriptPlayback::Instance->playing()) return WinReplayed();
+  if (ReplayRecorder::Instance) ReplayRecorder::Instance->OnWin();
   StageEvent("success");
   SetShown(winEffect, true);
   gameOverDir = direction;
@@ -244,6 +257,18 @@ void GameManager::Win(bool direction) {
   RecordGameFinish();
 }
 
+void GameManager::WinReplayed() {
+  ScriptPlayback& playback = *ScriptPlayback::Instance;
+  const bool hint = playback.hint();
+  playback.OnDecided();
+  replayedWin_ = true;
+  SetShown(winEffect, true);
+  // A hint has shown the way: the player gets the level back to do it themselves.
+  if (hint) return Invoke("PlayAgain", 1.5f);
+  gameOverDelay = 0.5f;
+  DelayShowWinPanel();
+}
+
 void GameManager::DelayShowWinPanel() {
   StartRoutine([](GameManager* self) -> Routine {
     co_await WaitForSecondsRealtime(self->gameOverDelay);
@@ -255,7 +280,8 @@ void GameManager::ShowWinScreen(bool direction) {
   if (!winScreen) return;
   if (auto* s = Sound()) s->Win();
   winScreen->SetActive(true);
-  if (auto* panel = winScreen->GetComponent<GameOverPanel>()) panel->RefreshUI();
+  // A replayed win was counted when the player made it.
+  if (auto* panel = winScreen->GetComponent<GameOverPanel>(); panel && !replayedWin_) panel->RefreshUI();
   if (mainPanel) mainPanel->EnableBtn();
   OpenModelPanel();
   if (auto* preview = Hook<ModelPanel>(modelPanel)) preview->ShowInGameOver(direction ? 1 : -1);
@@ -274,6 +300,7 @@ void GameManager::ShowWinScreen(bool direction) {
 
 void GameManager::Lost() {
   if (gameOver) return;
+  if (ScriptPlayback::Instance) ScriptPlayback::Instance->OnDecided();
   if (auto* s = Sound()) s->Lose();
   SetShown(lostScreen, true);
   ShowNativeAd();
@@ -353,6 +380,13 @@ void GameManager::GoLevel(const std::string& level) {
   StartLoading(level, false);
 }
 
+void GameManager::PlayAgain() {
+  StopAllSound();
+  SetShown(winEffect, false);
+  gameOver = true;
+  StartLoading(currentScene_.empty() ? SceneManager::Of(world()).activeSceneName() : currentScene_, false);
+}
+
 bool GameManager::ReloadLevel(const std::string& scene) {
   SceneManager::Of(world()).LoadScene(scene);
   if (!SceneManager::Of(world()).loadError().empty()) return false;
@@ -360,6 +394,7 @@ bool GameManager::ReloadLevel(const std::string& scene) {
   currentScene_ = scene;
   outcome_ = LevelOutcome::None;
   LevelLoaded();
+  BeginAttempt();
   return true;
 }
 

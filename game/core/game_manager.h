@@ -70,6 +70,9 @@ class GameManager : public Behaviour {
   void NextLevel();
   void NextLevelNoInter();
   void GoLevel(const std::string& level);
+  // A fresh copy of the level being played, without an advertisement (replays and hints).
+  void PlayAgain();
+  const std::string& currentScene() const { return currentScene_; }
   void OnSkip();
   void FadeIn();
   void FadeOut();
@@ -115,10 +118,13 @@ class GameManager : public Behaviour {
   void RecordGameFinish();
   void StageEvent(const std::string& action);
   void StartLoading(const std::string& scene, bool withInterstitial);
+  void BeginAttempt();
+  void WinReplayed();
 
   LevelOutcome outcome_ = LevelOutcome::None;
   std::string currentScene_;
   bool loading_ = false;
+  bool replayedWin_ = false;  // a playback won: the win screen shows again, nothing is counted
 };
 
 }  // namespace rw

@@ -65,13 +65,7 @@ void LoadingManager::Awake() {
     dialog->SetAnchoredPosition({-119, 97});
   }
   if (startCircle) startCircle->CircleLight({0, 0, 0}, 0);
-  GoSeq = world().system<TweenManager>().CreateSequence();
-  if (GoBtn) {
-    Transform& button = GoBtn->transform();
-    for (float scale : {1.1f, 0.9f, 1.1f, 0.9f}) GoSeq.Append(DOScale(button, scale, 0.2f));
-  }
-  GoSeq.AppendInterval(1.5f).SetLoops(-1).SetAutoKill(false).SetTarget(*this);
-  GoSeq.Pause();
+  GoSeq = BuildGoPulse(world().system<TweenManager>(), GoBtn ? &GoBtn->transform() : nullptr, *this);
 }
 
 void LoadingManager::Start() {

@@ -1,5 +1,6 @@
 #include "game/core/opening_cartoon.h"
 
+#include "engine/tween/transform_tweens.h"
 #include "engine/tween/tween_manager.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
@@ -23,6 +24,15 @@ Tween SizeTo(TweenManager& tweens, RectTransform& rect, glm::vec2 end, float dur
   Ref<RectTransform> ref(rect);
   return tweens.To<glm::vec2>(rect, [ref] { return ref->sizeDelta(); }, [ref](const glm::vec2& p) { ref->SetSizeDelta(p); },
                               end, duration);
+}
+
+Sequence BuildGoPulse(TweenManager& tweens, Transform* button, const Object& owner) {
+  Sequence pulse = tweens.CreateSequence();
+  if (button)
+    for (float scale : {1.1f, 0.9f, 1.1f, 0.9f}) pulse.Append(DOScale(*button, scale, 0.2f));
+  pulse.AppendInterval(1.5f).SetLoops(-1).SetAutoKill(false).SetTarget(owner);
+  pulse.Pause();
+  return pulse;
 }
 
 Sequence BuildCartoon(TweenManager& tweens, Image* mask, RectTransform* characters, RectTransform* dialog,

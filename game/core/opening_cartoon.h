@@ -7,6 +7,8 @@
 namespace rw {
 
 class Image;
+class Object;
+class Transform;
 class RectTransform;
 class StartCircle;
 class TweenManager;
@@ -17,6 +19,8 @@ class TweenManager;
 // again and `atEnd` runs a second later.
 Sequence BuildCartoon(TweenManager& tweens, Image* mask, RectTransform* characters, RectTransform* dialog,
                       StartCircle* circle, std::function<void()> atDark, std::function<void()> atEnd);
+// The Go button's pulse, built paused: 1.1, 0.9, 1.1, 0.9 each over 0.2 s, a 1.5 s rest, for ever.
+Sequence BuildGoPulse(TweenManager& tweens, Transform* button, const Object& owner);
 // The fade of an image's alpha, linear.
 Tween FadeImage(TweenManager& tweens, Image& image, float alpha, float duration);
 // A rectangle's anchored position and size over `duration` seconds.

@@ -1,5 +1,8 @@
 #include "game/gameplay/rope/line_smoother.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include <glm/geometric.hpp>
 
 namespace rw {
@@ -22,6 +25,8 @@ glm::vec3 Hermite(const glm::vec3& p0, const glm::vec3& m0, const glm::vec3& p1,
   return (2 * t3 - 3 * t2 + 1) * p0 + (t3 - 2 * t2 + t) * m0 + (-2 * t3 + 3 * t2) * p1 + (t3 - t2) * m1;
 }
 
+constexpr float kMostPointsBetween = 256;
+
 }  // namespace
 
 std::vector<glm::vec3> LineSmoother::SmoothLine(const std::vector<glm::vec3>& points, float segmentSize) {
@@ -30,7 +35,9 @@ std::vector<glm::vec3> LineSmoother::SmoothLine(const std::vector<glm::vec3>& po
   for (size_t i = 0; i < points.size(); ++i) {
     out.push_back(points[i]);
     if (i + 1 >= points.size() || segmentSize <= 0) continue;
-    const int k = static_cast<int>(glm::distance(points[i], points[i + 1]) / segmentSize);
+    // A broken point (not a number, or far away) adds nothing in between rather than a count out of range.
+    const float segments = glm::distance(points[i], points[i + 1]) / segmentSize;
+    const int k = std::isfinite(segments) ? static_cast<int>(std::min(segments, kMostPointsBetween)) : 0;
     for (int j = 1; j < k; ++j)
       out.push_back(Hermite(points[i], m[i], points[i + 1], m[i + 1], static_cast<float>(j) / k));
   }

@@ -54,12 +54,7 @@ void CollectPanel::Awake() {
 void CollectPanel::OnEnable() { VideoBtnUpdate("1"); }
 
 void CollectPanel::DotUpdate(int pageIndex) {
-  if (!collectPageDotContainer) return;
-  int i = 0;
-  for (Transform* dot : collectPageDotContainer->children()) {
-    if (dot->childCount() > 0) dot->children().front()->gameObject().SetActive(i == pageIndex);
-    ++i;
-  }
+  if (collectPageDotContainer) PageView::LightDot(*collectPageDotContainer, pageIndex);
 }
 
 void CollectPanel::VideoBtnUpdate(const std::string& collectionId) {

@@ -99,6 +99,14 @@ void PageView::SetPageIndex(int index) {
   OnPageChanged.Raise(index);
 }
 
+void PageView::LightDot(Transform& dots, int index) {
+  int i = 0;
+  for (Transform* dot : dots.children()) {
+    if (dot->childCount() > 0) dot->children().front()->gameObject().SetActive(i == index);
+    ++i;
+  }
+}
+
 float PageView::Position() const { return scroll_ ? scroll_->horizontalNormalizedPosition() : 0.f; }
 void PageView::SetPosition(float x) {
   if (scroll_) scroll_->SetHorizontalNormalizedPosition(x);

@@ -39,6 +39,8 @@ class PageView : public Behaviour {
   void OnEndDrag();
   void PageTo(int index);
   int GetCurrentPageIndex() const { return currentPageIndex; }
+  // The page dots beside a pager: dot i's first child (its highlight) is on exactly for `index`.
+  static void LightDot(Transform& dots, int index);
 
  private:
   void LayOutPages();

@@ -85,12 +85,7 @@ void SkinPanel::OnSkinChanged(SkinData& skin) {
 }
 
 void SkinPanel::SkinPageChanged(int index) {
-  if (!pageDotContainer) return;
-  int i = 0;
-  for (Transform* dot : pageDotContainer->children()) {
-    if (dot->childCount() > 0) dot->children().front()->gameObject().SetActive(i == index);
-    ++i;
-  }
+  if (pageDotContainer) PageView::LightDot(*pageDotContainer, index);
 }
 
 void SkinPanel::OnReward() {

@@ -113,6 +113,20 @@ TEST(FrameOrder, FixedStepsFollowGameTimeNotFrameRate) {
   }
 }
 
+TEST(FrameOrder, AdvanceRunsTheSameGameFramesAtAnyDrawingRate) {
+  std::vector<std::string> at60;
+  for (int fps : {60, 30, 144, 45}) {
+    std::vector<std::string> journal;
+    World world;
+    world.CreateObject("a").AddComponent<Probe>(&journal, "a");
+    for (int i = 0; i < 2 * fps; ++i) world.Advance(1.0 / fps);
+    EXPECT_EQ(world.time().frameCount, 120) << fps << " fps";
+    EXPECT_NEAR(world.time().time, 2.0, 1e-5) << fps << " fps";  // deltaTime is a float
+    if (fps == 60) at60 = journal;
+    EXPECT_EQ(journal, at60) << fps << " fps: every phase in the same order, as often";
+  }
+}
+
 TEST(FrameOrder, DisabledBehaviourGetsNoUpdateButKeepsItsObject) {
   std::vector<std::string> journal;
   World world;

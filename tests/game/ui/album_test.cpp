@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -58,7 +57,6 @@ TEST(AlbumTest, APagePerCollectionWithCellsInTheirThreeLooksAndAVideoForThePendi
   const Text& title = *run.world().Find("CollectionView0")->transform().Find("Card/Title")->gameObject().GetComponent<Text>();
   EXPECT_EQ(title.text(), "Treasure Hunter") << "two of six revealed";
 
-  if (const char* shots = std::getenv("RW_SHOTS")) run.Shot(std::filesystem::path(shots) / "album_en.png");
   run.Click("VideoBtn");
   run.Step(0.2);
   EXPECT_EQ(Cell(run, 0, 1).treasureData->GetState(), TreasureType::Unlock);

@@ -52,7 +52,7 @@ void ReadStateType(const Json& j, void* p, ReadContext& ctx) {
   }
   if (!j.is_string()) ctx.Fail("expected a state type name, got " + JsonTypeName(j));
   if (!FSM::StateTypeFromName(j.get<std::string>(), type))
-    ctx.Fail("unknown state type " + j.dump() + ", expected NONE or NPC_STATE_IDLE ... NPC_STATE_JUMP");
+    ctx.Fail("unknown state type " + JsonExcerpt(j) + ", expected NONE or NPC_STATE_IDLE ... NPC_STATE_JUMP");
 }
 
 Json WriteStateType(const void* p, WriteContext&) { return FSM::StateTypeName(*static_cast<const FSM::StateType*>(p)); }

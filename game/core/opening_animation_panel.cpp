@@ -1,0 +1,107 @@
+#include "game/core/opening_animation_panel.h"
+
+#include "engine/assets/codecs.h"
+#include "engine/core/world.h"
+#include "engine/tween/transform_tweens.h"
+#include "engine/tween/tween_manager.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "game/audio/sound_manager.h"
+#include "game/core/game_manager.h"
+#include "game/core/opening_cartoon.h"
+#include "game/core/start_circle.h"
+#include "game/save/save_manager.h"
+
+namespace rw {
+
+RW_REGISTER_COMPONENT(OpeningAnimationPanel);
+
+namespace {
+void SetShown(const Ref<GameObject>& go, bool shown) {
+  if (go) go->SetActive(shown);
+}
+}  // namespace
+
+void OpeningAnimationPanel::Fields(FieldVisitor& v) {
+  v("firstAct", firstAct);
+  v("secondAct", secondAct);
+  v("transitionAct", transitionAct);
+  v("mask", mask);
+  v("goBtn", goBtn);
+  v("startCircle", startCircle);
+  v("charactersRect", charactersRect);
+  v("dialogBox", dialogBox);
+  v("playerPictureRect", playerPictureRect);
+}
+
+void OpeningAnimationPanel::Awake() {
+  Ref<OpeningAnimationPanel> self(this);
+  if (goBtn) goBtn->onClick.Subscribe([self] { if (self) self->OnGo(); });
+  if (charactersRect) charactersRect->SetAnchoredPosition({-800, -45});
+  if (dialogBox) {
+    dialogBox->SetSizeDelta({0, 0});
+    dialogBox->SetAnchoredPosition({-119, 97});
+  }
+  if (startCircle) startCircle->CircleLight({0, 0, 0}, 0);
+  goSeq = BuildGoPulse(world().system<TweenManager>(), goBtn ? &goBtn->transform() : nullptr, *this);
+}
+
+void OpeningAnimationPanel::OnEnable() {
+  SetShown(firstAct, false);
+  SetShown(secondAct, false);
+  SetShown(transitionAct, true);
+}
+
+void OpeningAnimationPanel::OnDestroy() { goSeq.Kill(); }
+
+void OpeningAnimationPanel::Show() {
+  gameObject().SetActive(true);
+  SetShown(transitionAct, false);
+  SetShown(firstAct, true);
+  if (mask) mask->gameObject().SetActive(true);
+  Ref<OpeningAnimationPanel> self(this);
+  BuildCartoon(
+      world().system<TweenManager>(), mask.Get(), charactersRect.Get(), dialogBox.Get(), startCircle.Get(),
+      [self] {
+        if (!self) return;
+        if (self->startCircle) self->startCircle->gameObject().SetActive(false);
+        SetShown(self->firstAct, false);
+        SetShown(self->secondAct, true);
+        if (self->mask) self->mask->color = Color::Black();
+      },
+      [self] {
+        if (self) self->goSeq.Restart();
+      })
+      .SetTarget(*this);
+}
+
+void OpeningAnimationPanel::OnGo() {
+  if (auto* sound = SoundManager::instance.Get()) sound->PlayerBtnSound();
+  if (goBtn) goBtn->gameObject().SetActive(false);
+  goSeq.Kill();
+  auto& tweens = world().system<TweenManager>();
+  Ref<OpeningAnimationPanel> self(this);
+  Sequence seq = tweens.CreateSequence();
+  seq.AppendCallback([] {
+    if (auto* gm = GameManager::Instance.Get()) gm->OpenModelPanel();
+  });
+  if (playerPictureRect)
+    seq.Append(MoveAnchored(tweens, *playerPictureRect, {600, playerPictureRect->anchoredPosition().y}, 2).SetEase(Ease::Linear));
+  seq.AppendInterval(1);
+  if (mask) seq.Append(FadeImage(tweens, *mask, 1, 1.8f));
+  seq.AppendCallback([self] {
+    if (!self) return;
+    GameManager* gm = GameManager::Instance.Get();
+    if (gm) gm->NextLevel();
+    self->gameObject().SetActive(false);
+    if (gm) {
+      gm->CloseModePanel();
+      gm->OpenHelpersObj();
+    }
+    SaveManager::Instance().SaveNewUser();
+  });
+  seq.SetTarget(*this);
+}
+
+}  // namespace rw
