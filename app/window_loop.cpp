@@ -38,6 +38,7 @@ bool WindowLoop::Step() {
     last_ = std::chrono::steady_clock::now();
     return true;
   }
+  if (!window_.vsync()) pacer_.Wait();
   const auto now = std::chrono::steady_clock::now();
   const double dt = std::min(std::chrono::duration<double>(now - last_).count(), kLongestFrame);
   last_ = now;

@@ -1,6 +1,8 @@
 #pragma once
 #include <chrono>
 
+#include "engine/platform/frame_pacer.h"
+
 namespace rw {
 
 class World;
@@ -22,6 +24,9 @@ class WindowLoop {
   World& world_;
   Window& window_;
   std::chrono::steady_clock::time_point last_;
+  // Without vsync nothing else would hold the loop back from spinning a core.
+  static constexpr double kMaxFramesPerSecond = 60;
+  FramePacer pacer_{kMaxFramesPerSecond};
 };
 
 }  // namespace rw

@@ -1,5 +1,5 @@
-// A drawn frame of a level at the reference screen (750 x 1334) in the software renderer, the
-// interface included, as a phone-class budget would see it.
+// A drawn frame of each level at the reference screen (750 x 1334) in the software renderer,
+// the interface included, as a phone-class budget would see it: median and worst frame.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -12,28 +12,33 @@
 namespace rw::bench {
 namespace {
 
-void BM_DrawnFrame(benchmark::State& state, const char* level) {
+void BM_DrawnFrame(benchmark::State& state, const std::string& level) {
   auto session = SessionOn(level);
   World& world = session->world();
   auto device = MakeOffscreenDevice({750, 1334});
   world.system<RenderSystem>().Attach(device.get());
-  for (int i = 0; i < 30; ++i) world.Frame(kFrame);  // rasters made, caches warm
-  double worst = 0;
+  for (int i = 0; i < 30; ++i) world.Frame(kFrame);  // rasters made, caches settled
+  std::vector<double> times;
   for (auto _ : state) {
     const auto start = std::chrono::steady_clock::now();
     world.Frame(kFrame);
-    worst = std::max(worst, SecondsSince(start));
+    times.push_back(SecondsSince(start) * 1e3);
   }
-  state.counters["worst_ms"] = worst * 1e3;
+  std::sort(times.begin(), times.end());
+  state.counters["median_ms"] = times[times.size() / 2];
+  state.counters["worst_ms"] = times.back();
   state.counters["drawers"] = world.system<RenderSystem>().drawnLastFrame();
   state.counters["cached"] = world.system<RenderSystem>().cachedLastFrame();
   world.system<RenderSystem>().Attach(nullptr);
 }
 
-BENCHMARK_CAPTURE(BM_DrawnFrame, level1, "level1")->Unit(benchmark::kMillisecond)->Iterations(300);
-BENCHMARK_CAPTURE(BM_DrawnFrame, level7, "level7")->Unit(benchmark::kMillisecond)->Iterations(300);
-BENCHMARK_CAPTURE(BM_DrawnFrame, level8, "level8")->Unit(benchmark::kMillisecond)->Iterations(300);
-BENCHMARK_CAPTURE(BM_DrawnFrame, level10, "level10")->Unit(benchmark::kMillisecond)->Iterations(300);
+const bool kRegistered [[maybe_unused]] = [] {
+  for (const std::string& level : LevelsWithSolutions())
+    benchmark::RegisterBenchmark(("BM_DrawnFrame/" + level).c_str(), BM_DrawnFrame, level)
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(300);
+  return true;
+}();
 
 }  // namespace
 }  // namespace rw::bench

@@ -97,14 +97,22 @@ std::unique_ptr<b2World> RawRopes(const ProjectSettings& project) {
   return world;
 }
 
+// One step each way, kept out of line so that callgrind can count either alone (the README's
+// Performance section gives the command).
+[[gnu::noinline]] void StepEngine(Physics2DWorld& physics) {
+  physics.Simulate(kStep);
+  physics.WritePoses();
+  physics.DeliverContacts();
+}
+
+[[gnu::noinline]] void StepRawBox2D(b2World& world, const ProjectSettings& project) {
+  world.Step(kStep, project.velocityIterations, project.positionIterations);
+}
+
 void BM_RopeStepEngine(benchmark::State& state) {
   auto world = EngineRopes();
   auto& physics = world->system<Physics2DWorld>();
-  for (auto _ : state) {
-    physics.Simulate(kStep);
-    physics.WritePoses();
-    physics.DeliverContacts();
-  }
+  for (auto _ : state) StepEngine(physics);
   state.counters["bodies"] = physics.bodyCount();
 }
 BENCHMARK(BM_RopeStepEngine)->Iterations(kSteps)->Repetitions(5)->Unit(benchmark::kMillisecond);
@@ -120,7 +128,7 @@ BENCHMARK(BM_RopeStepEngineSolverOnly)->Iterations(kSteps)->Repetitions(5)->Unit
 void BM_RopeStepRawBox2D(benchmark::State& state) {
   const ProjectSettings project = ProjectSettings::Load(std::string(RW_DATA_DIR) + "/project.json");
   auto world = RawRopes(project);
-  for (auto _ : state) world->Step(kStep, project.velocityIterations, project.positionIterations);
+  for (auto _ : state) StepRawBox2D(*world, project);
   state.counters["bodies"] = world->GetBodyCount();
 }
 BENCHMARK(BM_RopeStepRawBox2D)->Iterations(kSteps)->Repetitions(5)->Unit(benchmark::kMillisecond);

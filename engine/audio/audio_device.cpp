@@ -17,6 +17,7 @@ namespace {
 
 constexpr int kFrequency = 44100;
 constexpr int kChannels = 2;
+constexpr int kSilentFrequency = 22050;  // mono, as the clips are made
 constexpr int kChunkFrames = 1024;
 constexpr int kChannelGrowth = 16;
 
@@ -82,7 +83,10 @@ void SilenceAlsa() {}  // ALSA is Linux's: elsewhere (the browser) there is noth
 bool OpenMixer() {
   SilenceAlsa();
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
-  if (Mix_OpenAudio(kFrequency, AUDIO_S16SYS, kChannels, kChunkFrames) != 0) {
+  // A silent output mixes at the clips' own format (tools/sounds), so nothing is resampled for no one.
+  const char* driver = SDL_GetCurrentAudioDriver();
+  const bool silent = driver && SDL_strcmp(driver, "dummy") == 0;
+  if (Mix_OpenAudio(silent ? kSilentFrequency : kFrequency, AUDIO_S16SYS, silent ? 1 : kChannels, kChunkFrames) != 0) {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return false;
   }

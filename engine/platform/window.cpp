@@ -11,6 +11,7 @@
 
 #include "engine/base/log.h"
 #include "engine/input/input.h"
+#include "engine/platform/renderer_choice.h"
 #include "engine/render/letterbox_device.h"
 #include "engine/render/window_device.h"
 
@@ -124,15 +125,11 @@ Window::Window(WindowOptions options) : impl_(std::make_unique<Impl>()) {
   impl_->stateFile = options.stateFile;
   impl_->NoteWindowedPlace();
   if (kept && kept->fullscreen) SDL_SetWindowFullscreen(impl_->window, SDL_WINDOW_FULLSCREEN_DESKTOP);
-  const Uint32 vsync = options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
-  SDL_Renderer* renderer = nullptr;
-  if (!options.forceSoftware) renderer = SDL_CreateRenderer(impl_->window, -1, SDL_RENDERER_ACCELERATED | vsync);
-  accelerated_ = renderer != nullptr;
-  if (!renderer) {
-    if (!options.forceSoftware) Log::Warning("Window: no accelerated renderer ({}), drawing in software", SDL_GetError());
-    renderer = SDL_CreateRenderer(impl_->window, -1, SDL_RENDERER_SOFTWARE);
-  }
-  if (!renderer) throw std::runtime_error(std::string("window: no renderer: ") + SDL_GetError());
+  const RendererChoice choice = ChooseRenderer(impl_->window, options.vsync, options.forceSoftware);
+  if (!choice.renderer) throw std::runtime_error(std::string("window: no renderer: ") + SDL_GetError());
+  accelerated_ = choice.accelerated;
+  vsync_ = choice.vsync;
+  SDL_Renderer* renderer = choice.renderer;
   impl_->surface = MakeWindowDevice(renderer);
   impl_->picture = std::make_unique<LetterboxDevice>(*impl_->surface, glm::vec2(options.referenceSize));
 }

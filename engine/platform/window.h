@@ -24,8 +24,8 @@ struct WindowOptions {
 };
 
 // The desktop window: resizable to any shape (the picture keeps the reference shape, with bars
-// beside it), F11 toggles fullscreen, draws through an SDL renderer (accelerated when the system
-// has one, else software). Throws std::runtime_error when no window can be made or none would
+// beside it), F11 toggles fullscreen, draws through an SDL renderer (accelerated on real graphics
+// hardware, else software; see renderer_choice.h). Throws std::runtime_error when no window can be made or none would
 // be seen.
 class Window {
  public:
@@ -53,12 +53,15 @@ class Window {
   // The windowed place (kept while fullscreen) and the fullscreen state.
   WindowState state() const;
   bool accelerated() const { return accelerated_; }
+  // Whether presenting a frame waits for the display; without it the caller paces its frames.
+  bool vsync() const { return vsync_; }
 
  private:
   struct Impl;
   std::unique_ptr<Impl> impl_;
   bool quit_ = false;
   bool accelerated_ = false;
+  bool vsync_ = false;
 };
 
 }  // namespace rw

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <glm/gtc/quaternion.hpp>
 #include <glm/mat3x3.hpp>
 
@@ -68,6 +69,15 @@ uint64_t ChainChanges(const Transform& t, const Transform* stop = nullptr) {
   uint64_t sum = 0;
   for (const Transform* p = &t; p && p != stop; p = p->parent()) sum += p->changes();
   return sum;
+}
+
+// The unit quaternion of a turn about z from the turn's cosine and sine, as Box2D keeps them:
+// half-angle formulas, no trigonometry.
+glm::quat ZTurn(float c, float s) {
+  const float w = std::sqrt(std::max(0.0f, (1 + c) / 2));
+  if (w > 0.5f) return {w, 0, 0, s / (2 * w)};
+  const float z = std::copysign(std::sqrt(std::max(0.0f, (1 - c) / 2)), s);
+  return {s / (2 * z), 0, 0, z};
 }
 
 // A rotation about z alone (no facing or mirroring about x or y).
@@ -244,14 +254,17 @@ void PhysicsScene::WritePose(PhysicsBody& body, ParentCache& cache) {
   if (parent && cache.parent != parent) {
     cache.parent = parent;
     cache.matrix = parent->localToWorldMatrix();
-    cache.inverse = glm::inverse(cache.matrix);
+    cache.moves = glm::mat3(cache.matrix) == glm::mat3(1) ? glm::vec3(cache.matrix[3]) : std::optional<glm::vec3>();
+    if (!cache.moves) cache.inverse = glm::inverse(cache.matrix);
     cache.rotation = parent->rotation();
     cache.inverseRotation = glm::inverse(cache.rotation);
     cache.turnsAboutZ = TurnsAboutZ(cache.rotation);
-    cache.angle = 2 * std::atan2(cache.rotation.z, cache.rotation.w);
   }
   glm::vec3 local = t.localPosition();
-  if (parent) {
+  if (parent && cache.moves) {
+    // A parent that only moves (a rope's holder): no matrix to undo.
+    local = {p.x - cache.moves->x, p.y - cache.moves->y, local.z};
+  } else if (parent) {
     const float z = (cache.matrix * glm::vec4(local, 1)).z;
     local = glm::vec3(cache.inverse * glm::vec4(p.x, p.y, z, 1));
   } else {
@@ -261,7 +274,13 @@ void PhysicsScene::WritePose(PhysicsBody& body, ParentCache& cache) {
   if (angle != body.syncedAngle) {
     const bool flat = !parent || cache.turnsAboutZ;  // z turns commute
     if (flat && TurnsAboutZ(rotation)) {
-      rotation = glm::angleAxis(angle - (parent ? cache.angle : 0.0f), glm::vec3(0, 0, 1));
+      const b2Rot& q = body.body->GetTransform().q;
+      rotation = ZTurn(q.c, q.s);
+      if (parent) {
+        // Both turn about z alone: the product keeps w and z only.
+        const glm::quat& back = cache.inverseRotation;
+        rotation = {back.w * rotation.w - back.z * rotation.z, 0, 0, back.w * rotation.z + back.z * rotation.w};
+      }
     } else {
       // Turning about world z keeps the x/y rotation (facings, mirroring) as authored.
       const glm::quat turn = glm::angleAxis(angle - body.syncedAngle, glm::vec3(0, 0, 1));

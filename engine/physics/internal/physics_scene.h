@@ -5,6 +5,7 @@
 #include <glm/gtc/quaternion.hpp>
 #include <glm/mat4x4.hpp>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -51,9 +52,9 @@ class PhysicsScene final : b2ContactFilter, b2DestructionListener {
   struct ParentCache {
     const Transform* parent = nullptr;
     glm::mat4 matrix{1}, inverse{1};
+    std::optional<glm::vec3> moves;  // the parent's offset when its matrix is a translation alone
     glm::quat rotation{1, 0, 0, 0}, inverseRotation{1, 0, 0, 0};
     bool turnsAboutZ = true;
-    float angle = 0;  // radians about z, when it turns about z alone
   };
   // Writes a body's pose to its transform (keeping z and the x/y rotation) and records it as synced.
   void WritePose(PhysicsBody& body, ParentCache& cache);
