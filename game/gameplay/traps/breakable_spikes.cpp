@@ -2,11 +2,12 @@
 
 #include "engine/assets/codecs.h"
 #include "engine/core/world.h"
+#include "game/effects/break_effect.h"
 
 namespace rw {
 
 RW_REGISTER_COMPONENT(BreakableSpikes);
 
-void BreakableSpikes::Kill() { world().Destroy(gameObject()); }
+void BreakableSpikes::Kill() { BreakEffect::Break(gameObject()); }
 
 }  // namespace rw

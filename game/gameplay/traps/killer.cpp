@@ -5,6 +5,7 @@
 #include "engine/physics/collider_2d.h"
 #include "engine/physics/collision_2d.h"
 #include "game/core/game_interfaces.h"
+#include "game/effects/break_effect.h"
 #include "game/gameplay/traps/inert_body.h"
 
 namespace rw {
@@ -25,7 +26,7 @@ void Killer::OnCollisionEnter2D(const Collision2D& collision) {
   if (auto* victim = other->GetComponent<IKillInterface>()) victim->Kill();
   if (!other->CompareTag("Floor") || !deactivateOnGround) return;
   if (destroyOnGround)
-    world().Destroy(gameObject());
+    BreakEffect::Break(gameObject());
   else if (disableCollisionOnGround)
     Invoke("DisableCollision", kFreezeDelay);
 }

@@ -193,9 +193,9 @@ TEST(DoorEffectTest, ShowsTheEffectOfTheCurrentArea) {
     door.SetActive(true);
     RunFor(world, 1.5f);
     for (int i = 0; i < 3; ++i) EXPECT_FALSE(effects[i]->activeSelf());  // the pulse runs first
-    EXPECT_GT(door.transform().localScale().x, 1.01f);
+    EXPECT_GT(door3.transform().localScale().x, 1.01f) << "the door's parts pulse";
     RunFor(world, 1.6f);
-    EXPECT_NEAR(door.transform().localScale().x, 1, 1e-4f);
+    EXPECT_NEAR(door3.transform().localScale().x, 1, 1e-4f);
     for (int i = 0; i < 3; ++i) EXPECT_EQ(effects[i]->activeSelf(), i == c.shown) << "area " << c.area;
   }
 }
