@@ -32,6 +32,7 @@
 #include "game/ui/level/ads_loading_panel.h"
 #include "game/ui/level/game_over_panel.h"
 #include "game/ui/level/guide_panel.h"
+#include "game/ui/level/setting_panel.h"
 #include "game/ui/level/ui_main.h"
 #include "game/ui/level/video_btn.h"
 #include "game/ui/meta/model_panel.h"
@@ -116,6 +117,7 @@ void GameManager::Awake() {
   Instance.Reset(this);
   TamzorAnalyticsManager::Instance().Init(TamzorUtils::settings().appToken);
   world().time().targetFrameRate = 60;
+  SettingPanel::ApplySlowMotion(world());
   try {
     ResManager::Init(Assets::Of(world()));
     LevelManager::Instance().Init(Assets::Of(world()));

@@ -14,11 +14,15 @@ RW_REGISTER_COMPONENT(SettingPanel);
 
 void SettingPanel::Fields(FieldVisitor& v) {
   v("soundToggle", soundToggle);
+  v("slowMotionToggle", slowMotionToggle);
   v("closeBtn", closeBtn);
 }
 
 void SettingPanel::Awake() {
   if (soundToggle) soundToggle->onValueChanged.Subscribe([](bool on) { SetSound(on); });
+  if (slowMotionToggle) slowMotionToggle->onValueChanged.Subscribe([self = Ref<SettingPanel>(this)](bool on) {
+    if (self) SetSlowMotion(self->world(), on);
+  });
   if (closeBtn) closeBtn->onClick.Subscribe([self = Ref<SettingPanel>(this)] {
     if (self) self->gameObject().SetActive(false);
   });
@@ -33,8 +37,20 @@ void SettingPanel::SetSound(bool on) {
   PlayerPrefs::SetString(SaveConfig::SOUND_KEY, on ? "1" : "0");
 }
 
+bool SettingPanel::SlowMotionOn() { return PlayerPrefs::GetString(SaveConfig::SLOW_MOTION_KEY, "0") == "1"; }
+
+void SettingPanel::SetSlowMotion(World& world, bool on) {
+  PlayerPrefs::SetString(SaveConfig::SLOW_MOTION_KEY, on ? "1" : "0");
+  ApplySlowMotion(world);
+}
+
+// The physics step stays as it is: half as many steps a real second, each the same, so a level
+// plays out as at full speed.
+void SettingPanel::ApplySlowMotion(World& world) { world.time().timeScale = SlowMotionOn() ? kSlowMotionScale : 1.f; }
+
 void SettingPanel::ShowSound() {
   if (soundToggle) soundToggle->SetIsOnWithoutNotify(SoundOn());
+  if (slowMotionToggle) slowMotionToggle->SetIsOnWithoutNotify(SlowMotionOn());
 }
 
 }  // namespace rw

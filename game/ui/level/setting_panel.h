@@ -5,11 +5,14 @@ namespace rw {
 
 class Button;
 class Toggle;
+class World;
 
-// The settings panel: the sound switch, kept under "sound_key".
+// The settings panel: the sound switch ("sound_key") and slow motion ("slow_motion_key"), both
+// kept in the preference store.
 class SettingPanel : public Behaviour {
  public:
   Ref<Toggle> soundToggle;
+  Ref<Toggle> slowMotionToggle;
   Ref<Button> closeBtn;
 
   void Fields(FieldVisitor& v) override;
@@ -19,7 +22,13 @@ class SettingPanel : public Behaviour {
   // The stored sound switch ("sound_key"), and setting it: master volume and store together.
   static bool SoundOn();
   static void SetSound(bool on);
-  // Shows the stored switch without raising its change.
+  // Slow motion runs the game at half speed; sounds keep their pitch (they play on real time).
+  static constexpr float kSlowMotionScale = 0.5f;
+  static bool SlowMotionOn();
+  static void SetSlowMotion(World& world, bool on);
+  // The stored choice, applied to the world's clock (at start-up).
+  static void ApplySlowMotion(World& world);
+  // Shows the stored switches without raising their change.
   void ShowSound();
 };
 
