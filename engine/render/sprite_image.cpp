@@ -39,8 +39,11 @@ glm::ivec2 SvgSize(const std::vector<uint8_t>& svg, const std::filesystem::path&
   if (const std::optional<glm::vec2> size = SvgDocumentSize(text))
     return {static_cast<int>(std::ceil(size->x)), static_cast<int>(std::ceil(size->y))};
   SDL_Surface* surface = RasterizeSvg(svg, 0, 0);
-  if (!surface || surface->w <= 0 || surface->h <= 0)
-    throw std::runtime_error(file.string() + ": not a usable SVG picture (" + IMG_GetError() + ")");
+  if (!surface || surface->w <= 0 || surface->h <= 0) {
+    const std::string why = IMG_GetError();
+    SDL_FreeSurface(surface);  // an empty picture is still a surface to give back
+    throw std::runtime_error(file.string() + ": not a usable SVG picture (" + why + ")");
+  }
   const glm::ivec2 size{surface->w, surface->h};
   SDL_FreeSurface(surface);
   return size;

@@ -55,6 +55,9 @@ TEST(WindowState, AWindowOffTheDesktopComesBackOnIt) {
 }
 
 TEST(Window, ReopensAtTheSizeAndFullscreenStateOfTheLastRun) {
+#ifdef __SANITIZE_ADDRESS__
+  GTEST_SKIP() << "the EGL driver SDL's video init loads keeps allocations LeakSanitizer reports";
+#endif
   test::TempDir dir;
   WindowOptions options;
   options.stateFile = dir / "window.json";

@@ -109,7 +109,6 @@ class SkinShopTest : public testing::Test {
     panel->gameObject().SetActive(true);
     for (int i = 0; i < 3; ++i) world.Frame(1.0 / 60);
   }
-  ~SkinShopTest() override { SkinManager::ResetInstance(); }
   std::vector<int> CellsPerPage() {
     std::vector<int> cells;
     for (Transform* page : panel->scroll->content->transform().children()) cells.push_back(page->childCount());
@@ -123,6 +122,10 @@ class SkinShopTest : public testing::Test {
     }
     return -1;
   }
+  // The skins the cells point at outlive the world that holds the cells.
+  struct ResetSkinsLast {
+    ~ResetSkinsLast() { SkinManager::ResetInstance(); }
+  } resetSkinsLast;
   test::TempPrefs prefs;
   World world{{RW_DATA_DIR}};
   SkinPanel* panel = nullptr;
