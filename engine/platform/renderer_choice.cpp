@@ -70,7 +70,12 @@ RendererChoice ChooseRenderer(SDL_Window* window, bool vsync, bool forceSoftware
     Log::Info("Window: no graphics device, drawing with SDL's software renderer");
   }
   choice.accelerated = choice.renderer != nullptr;
-  if (!choice.renderer) choice.renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  if (!choice.renderer) {
+    // Else SDL backs the window's surface with a GL texture when it can, loading (and, on
+    // Linux, probing) the very GL this choice avoids.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    choice.renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  }
   choice.vsync = choice.renderer && PresentsWithVsync(choice.renderer);
   return choice;
 }
