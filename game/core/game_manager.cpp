@@ -197,6 +197,7 @@ Routine GameManager::LoadLevel(std::string scene, bool withInterstitial) {
 }
 
 void GameManager::BeginAttempt() {
+  SettingPanel::ApplyHazardOutlines(world());
   const double now = time().time;
   const bool playback = ScriptPlayback::Instance && ScriptPlayback::Instance->OnLevelLoaded(now);
   if (ReplayRecorder::Instance) ReplayRecorder::Instance->BeginAttempt(currentScene_, now, !playback);

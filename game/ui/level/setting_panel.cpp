@@ -6,6 +6,7 @@
 #include "engine/prefs/player_prefs.h"
 #include "engine/ui/button.h"
 #include "engine/ui/toggle.h"
+#include "game/effects/hazard_outline.h"
 #include "game/save/save_config.h"
 
 namespace rw {
@@ -16,6 +17,7 @@ void SettingPanel::Fields(FieldVisitor& v) {
   v("soundToggle", soundToggle);
   v("slowMotionToggle", slowMotionToggle);
   v("tapToCutToggle", tapToCutToggle);
+  v("hazardOutlineToggle", hazardOutlineToggle);
   v("closeBtn", closeBtn);
 }
 
@@ -25,6 +27,9 @@ void SettingPanel::Awake() {
     if (self) SetSlowMotion(self->world(), on);
   });
   if (tapToCutToggle) tapToCutToggle->onValueChanged.Subscribe([](bool on) { SetTapToCut(on); });
+  if (hazardOutlineToggle) hazardOutlineToggle->onValueChanged.Subscribe([self = Ref<SettingPanel>(this)](bool on) {
+    if (self) SetHazardOutlines(self->world(), on);
+  });
   if (closeBtn) closeBtn->onClick.Subscribe([self = Ref<SettingPanel>(this)] {
     if (self) self->gameObject().SetActive(false);
   });
@@ -54,10 +59,25 @@ bool SettingPanel::TapToCutOn() { return PlayerPrefs::GetString(SaveConfig::TAP_
 
 void SettingPanel::SetTapToCut(bool on) { PlayerPrefs::SetString(SaveConfig::TAP_TO_CUT_KEY, on ? "1" : "0"); }
 
+bool SettingPanel::HazardOutlinesOn() { return PlayerPrefs::GetString(SaveConfig::HAZARD_OUTLINE_KEY, "0") == "1"; }
+
+void SettingPanel::SetHazardOutlines(World& world, bool on) {
+  PlayerPrefs::SetString(SaveConfig::HAZARD_OUTLINE_KEY, on ? "1" : "0");
+  ApplyHazardOutlines(world);
+}
+
+void SettingPanel::ApplyHazardOutlines(World& world) {
+  if (HazardOutlinesOn())
+    HazardOutline::OutlineAll(world);
+  else
+    HazardOutline::RemoveAll(world);
+}
+
 void SettingPanel::ShowSound() {
   if (soundToggle) soundToggle->SetIsOnWithoutNotify(SoundOn());
   if (slowMotionToggle) slowMotionToggle->SetIsOnWithoutNotify(SlowMotionOn());
   if (tapToCutToggle) tapToCutToggle->SetIsOnWithoutNotify(TapToCutOn());
+  if (hazardOutlineToggle) hazardOutlineToggle->SetIsOnWithoutNotify(HazardOutlinesOn());
 }
 
 }  // namespace rw

@@ -7,13 +7,14 @@ class Button;
 class Toggle;
 class World;
 
-// The settings panel: the sound switch ("sound_key"), slow motion ("slow_motion_key") and tap to
-// cut ("tap_to_cut_key"), each kept in the preference store.
+// The settings panel: the sound switch ("sound_key"), slow motion ("slow_motion_key"), tap to cut
+// ("tap_to_cut_key") and hazard outlines ("hazard_outline_key"), each kept in the preference store.
 class SettingPanel : public Behaviour {
  public:
   Ref<Toggle> soundToggle;
   Ref<Toggle> slowMotionToggle;
   Ref<Toggle> tapToCutToggle;
+  Ref<Toggle> hazardOutlineToggle;
   Ref<Button> closeBtn;
 
   void Fields(FieldVisitor& v) override;
@@ -32,6 +33,11 @@ class SettingPanel : public Behaviour {
   // A tap on a rope cuts the link under the finger, for players who cannot swipe precisely.
   static bool TapToCutOn();
   static void SetTapToCut(bool on);
+  // Lethal things framed and striped in high contrast.
+  static bool HazardOutlinesOn();
+  static void SetHazardOutlines(World& world, bool on);
+  // The stored choice, applied to the level standing.
+  static void ApplyHazardOutlines(World& world);
   // Shows the stored switches without raising their change.
   void ShowSound();
 };
