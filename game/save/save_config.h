@@ -16,6 +16,7 @@ struct SaveConfig {
   static constexpr const char* LAST_LEVEL = "LastLevel";
   static constexpr const char* SOUND_KEY = "sound_key";
   static constexpr const char* SLOW_MOTION_KEY = "slow_motion_key";
+  static constexpr const char* TAP_TO_CUT_KEY = "tap_to_cut_key";
   static constexpr const char* LEVEL_LOAD_TIMES = "Level_load_times";
   static constexpr const char* COLLECTION_KEY = "collection";
   static constexpr const char* COLLECTION_KEY_NEW = "collection_new";

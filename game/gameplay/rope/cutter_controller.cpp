@@ -10,9 +10,11 @@
 #include "engine/physics/physics_2d.h"
 #include "engine/physics/rigidbody_2d.h"
 #include "engine/render/camera.h"
+#include "engine/ui/event_system.h"
 #include "game/core/game_manager.h"
 #include "game/gameplay/hero/target_controller.h"
 #include "game/gameplay/rope/rope.h"
+#include "game/ui/level/setting_panel.h"
 
 namespace rw {
 
@@ -36,6 +38,9 @@ void CutterController::Update() {
   const Input& input = Input::Of(world());
   if (input.GetMouseButtonDown()) {
     isCutting = true;
+    // A tap on a button over a rope is the button's.
+    if (SettingPanel::TapToCutOn() && !world().system<EventSystem>().pointerOverWidget())
+      CutUnderFinger(glm::vec2(PointerWorldPoint()));
     if (rb && !rb->gameObject().activeSelf()) {
       const glm::vec3 p = PointerWorldPoint();
       rb->transform().SetPosition(glm::vec3(p.x, p.y, rb->transform().position().z));
@@ -59,6 +64,20 @@ void CutterController::FixedUpdate() {
   heroSought_ = false;  // the hero is looked up at most once a sweep, on the first rope hit
   for (const RaycastHit2D& hit : raycastHits) HandleHit(hit);
   lastMousePoint = p;
+}
+
+void CutterController::CutUnderFinger(glm::vec2 at) {
+  const uint64_t mask = LayerMask::GetMask(world(), {"Rope"});
+  const auto hits = Physics2D::CircleCastAll(world(), at, kTapRadius, {0, 0}, 0, mask);
+  const RaycastHit2D* nearest = nullptr;
+  float best = INFINITY;
+  for (const RaycastHit2D& hit : hits) {
+    const Transform* link = hit.transform.Get();
+    const float d = link ? glm::distance(glm::vec2(link->position()), at) : INFINITY;
+    if (d < best) best = d, nearest = &hit;
+  }
+  heroSought_ = false;
+  if (nearest) HandleHit(*nearest);
 }
 
 void CutterController::HandleHit(const RaycastHit2D& hit) {

@@ -24,6 +24,7 @@ class CutterController : public Behaviour {
   std::vector<RaycastHit2D> raycastHits;
 
   static constexpr float kRadius = 0.3f;
+  static constexpr float kTapRadius = 0.15f;  // world units around a tap that count as under the finger
 
   void Fields(FieldVisitor& v) override;
   void Update() override;
@@ -32,6 +33,8 @@ class CutterController : public Behaviour {
  private:
   glm::vec3 PointerWorldPoint();
   void HandleHit(const RaycastHit2D& hit);
+  // Tap to cut: the one link nearest the finger, when one is under it.
+  void CutUnderFinger(glm::vec2 at);
   void HideGuide();
 
   Ref<TargetController> hero_;

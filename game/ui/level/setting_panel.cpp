@@ -15,6 +15,7 @@ RW_REGISTER_COMPONENT(SettingPanel);
 void SettingPanel::Fields(FieldVisitor& v) {
   v("soundToggle", soundToggle);
   v("slowMotionToggle", slowMotionToggle);
+  v("tapToCutToggle", tapToCutToggle);
   v("closeBtn", closeBtn);
 }
 
@@ -23,6 +24,7 @@ void SettingPanel::Awake() {
   if (slowMotionToggle) slowMotionToggle->onValueChanged.Subscribe([self = Ref<SettingPanel>(this)](bool on) {
     if (self) SetSlowMotion(self->world(), on);
   });
+  if (tapToCutToggle) tapToCutToggle->onValueChanged.Subscribe([](bool on) { SetTapToCut(on); });
   if (closeBtn) closeBtn->onClick.Subscribe([self = Ref<SettingPanel>(this)] {
     if (self) self->gameObject().SetActive(false);
   });
@@ -48,9 +50,14 @@ void SettingPanel::SetSlowMotion(World& world, bool on) {
 // plays out as at full speed.
 void SettingPanel::ApplySlowMotion(World& world) { world.time().timeScale = SlowMotionOn() ? kSlowMotionScale : 1.f; }
 
+bool SettingPanel::TapToCutOn() { return PlayerPrefs::GetString(SaveConfig::TAP_TO_CUT_KEY, "0") == "1"; }
+
+void SettingPanel::SetTapToCut(bool on) { PlayerPrefs::SetString(SaveConfig::TAP_TO_CUT_KEY, on ? "1" : "0"); }
+
 void SettingPanel::ShowSound() {
   if (soundToggle) soundToggle->SetIsOnWithoutNotify(SoundOn());
   if (slowMotionToggle) slowMotionToggle->SetIsOnWithoutNotify(SlowMotionOn());
+  if (tapToCutToggle) tapToCutToggle->SetIsOnWithoutNotify(TapToCutOn());
 }
 
 }  // namespace rw

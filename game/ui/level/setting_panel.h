@@ -7,12 +7,13 @@ class Button;
 class Toggle;
 class World;
 
-// The settings panel: the sound switch ("sound_key") and slow motion ("slow_motion_key"), both
-// kept in the preference store.
+// The settings panel: the sound switch ("sound_key"), slow motion ("slow_motion_key") and tap to
+// cut ("tap_to_cut_key"), each kept in the preference store.
 class SettingPanel : public Behaviour {
  public:
   Ref<Toggle> soundToggle;
   Ref<Toggle> slowMotionToggle;
+  Ref<Toggle> tapToCutToggle;
   Ref<Button> closeBtn;
 
   void Fields(FieldVisitor& v) override;
@@ -28,6 +29,9 @@ class SettingPanel : public Behaviour {
   static void SetSlowMotion(World& world, bool on);
   // The stored choice, applied to the world's clock (at start-up).
   static void ApplySlowMotion(World& world);
+  // A tap on a rope cuts the link under the finger, for players who cannot swipe precisely.
+  static bool TapToCutOn();
+  static void SetTapToCut(bool on);
   // Shows the stored switches without raising their change.
   void ShowSound();
 };
