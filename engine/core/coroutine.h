@@ -1,6 +1,6 @@
 #pragma once
 // The coroutine support library under its standard names. Some toolchains (the browser build's libc++) still
-// ship it only as the technical specification's <experimental/coroutine>.
+// ship it only as the older <experimental/coroutine>.
 #if __has_include(<coroutine>)
 #include <coroutine>
 #else

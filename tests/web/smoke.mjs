@@ -8,6 +8,7 @@ import fs from 'node:fs';
 import http from 'node:http';
 import os from 'node:os';
 import path from 'node:path';
+import zlib from 'node:zlib';
 import puppeteer from 'puppeteer-core';
 
 const [site, solutionFile, screenshot = path.join(os.tmpdir(), 'ropewalk-web-win.png')] = process.argv.slice(2);
@@ -146,6 +147,10 @@ async function main() {
     if (problems.length) throw new Error(problems.join('\n'));
     console.log(`web smoke: level 1 won by touch (level ${before} -> ${after}), kept after a browser restart; ` +
       `win screen at ${screenshot}`);
+    const gz = (name) => zlib.gzipSync(fs.readFileSync(path.join(site, name)), { level: 9 }).length / 1048576;
+    const sizes = ['ropewalk.wasm', 'ropewalk.data', 'ropewalk.js', 'index.html', 'boot.js'].map(gz);
+    console.log(`web smoke: first load ${sizes.reduce((a, b) => a + b).toFixed(2)} MB gzipped (wasm ` +
+      `${sizes[0].toFixed(2)}, data ${sizes[1].toFixed(2)}, script ${sizes[2].toFixed(2)})`);
     console.log(`web smoke: page loaded in ${loaded.toFixed(0)} ms, a frame costs ${cost.ms.toFixed(2)} ms, ` +
       `wasm memory ${cost.memory.toFixed(0)} MB`);
   } finally {
