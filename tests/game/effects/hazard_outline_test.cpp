@@ -8,23 +8,15 @@
 #include "engine/render/line_renderer.h"
 #include "game/effects/hazard_outline.h"
 #include "game/gameplay/traps/killer.h"
-#include "game/services/scripted_ad_backend.h"
 #include "game/ui/level/setting_panel.h"
-#include "support/temp_dir.h"
+#include "support/level_session.h"
 
 namespace rw {
 namespace {
 
 TEST(HazardOutlines, FrameEveryLethalObjectWhileTheSettingIsOn) {
-  test::TempDir save;
-  SessionOptions options;
-  options.data = RW_DATA_DIR;
-  options.save = save.path();
-  options.captureLog = true;
-  options.ads = std::make_shared<ScriptedAdBackend>();
-  GameSession session(options);
+  test::LevelSession session("level2");
   World& world = session.world();
-  EnterLevel(world, "level2", "");
   const auto killers = world.FindObjectsOfType<Killer>();
   ASSERT_FALSE(killers.empty());
   EXPECT_TRUE(world.FindObjectsOfType<HazardOutline>().empty());

@@ -13,28 +13,18 @@
 #include "game/core/level_manager.h"
 #include "game/gameplay/rope/rope.h"
 #include "game/meta/script_playback.h"
-#include "game/services/scripted_ad_backend.h"
 #include "game/services/tamzor_analytics_manager.h"
 #include "game/ui/level/hint_btn.h"
 #include "game/ui/level/hint_ghost.h"
-#include "support/temp_dir.h"
+#include "support/level_session.h"
 
 namespace rw {
 namespace {
 
 class HintRun {
  public:
-  explicit HintRun(const std::string& level, const std::string& scene = "") {
-    SessionOptions options;
-    options.data = RW_DATA_DIR;
-    options.save = save_.path();
-    options.captureLog = true;
-    options.ads = std::make_shared<ScriptedAdBackend>();
-    session_ = std::make_unique<GameSession>(options);
-    EnterLevel(world(), level, scene);
-    Step(1);
-  }
-  World& world() { return session_->world(); }
+  explicit HintRun(const std::string& level, const std::string& scene = "") : session_(level, scene) { Step(1); }
+  World& world() { return session_.world(); }
   void Step(int frames) {
     for (int i = 0; i < frames; ++i) world().Advance(World::kGameFrame);
   }
@@ -52,8 +42,7 @@ class HintRun {
   }
 
  private:
-  test::TempDir save_;
-  std::unique_ptr<GameSession> session_;
+  test::LevelSession session_;
 };
 
 struct Cut {

@@ -21,7 +21,7 @@
 #include "game/core/game_manager.h"
 #include "game/core/level_manager.h"
 #include "game/meta/replay_store.h"
-#include "game/services/scripted_ad_backend.h"
+#include "support/level_session.h"
 #include "support/temp_prefs.h"
 
 namespace rw {
@@ -33,14 +33,8 @@ using test::TempDir;
 // Plays a level's solution as a live player would at `fps` drawings a second: events pushed
 // between drawings, taps as a press and a lift. Returns the save folder's replay of the level.
 std::filesystem::path WinAsAPlayer(const std::filesystem::path& save, const std::string& level, int fps) {
-  SessionOptions options;
-  options.data = RW_DATA_DIR;
-  options.save = save;
-  options.captureLog = true;
-  options.ads = std::make_shared<ScriptedAdBackend>();
-  GameSession session(options);
+  test::LevelSession session(level, "", save);
   World& world = session.world();
-  EnterLevel(world, level, "");
   const InputScript solution = InputScript::Load(std::filesystem::path(RW_DATA_DIR) / "solutions" / (level + ".json"));
   Input& input = Input::Of(world);
   const double start = world.time().time;
@@ -94,14 +88,8 @@ TEST(Replay, AWinRecordedAt144IsAWinPlayedAt30) {
 TEST(Replay, TheWinScreensButtonPlaysTheKeptWinWithoutCountingItAgain) {
   TempDir save;
   WinAsAPlayer(save.path(), "level1", 60);
-  SessionOptions options;
-  options.data = RW_DATA_DIR;
-  options.save = save.path();
-  options.captureLog = true;
-  options.ads = std::make_shared<ScriptedAdBackend>();
-  GameSession session(options);
+  test::LevelSession session("level1", "", save.path());
   World& world = session.world();
-  EnterLevel(world, "level1", "");
   const auto replay = ReplayStore::PathOf("level1");
   auto script = LoadInputScript(world, replay.string());
   script->SetStartTime(world.time().time);

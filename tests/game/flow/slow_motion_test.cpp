@@ -5,9 +5,8 @@
 #include "engine/core/world.h"
 #include "engine/prefs/preference_store.h"
 #include "game/save/save_config.h"
-#include "game/services/scripted_ad_backend.h"
 #include "game/ui/level/setting_panel.h"
-#include "support/temp_dir.h"
+#include "support/level_session.h"
 
 namespace rw {
 namespace {
@@ -33,13 +32,7 @@ TEST(SlowMotion, HalvesGameTimeAndLeavesTheOutcomeAsItWas) {
   ASSERT_TRUE(atFullSpeed.outcomeTime && slowed.outcomeTime);
   EXPECT_NEAR(*slowed.outcomeTime, *atFullSpeed.outcomeTime, 0.05) << "the level played out differently";
 
-  SessionOptions options;
-  options.data = RW_DATA_DIR;
-  options.save = slow.path();
-  options.captureLog = true;
-  options.ads = std::make_shared<ScriptedAdBackend>();
-  GameSession session(options);
-  EnterLevel(session.world(), "level1", "");
+  test::LevelSession session("level1", "", slow.path());
   const Time before = session.world().time();
   for (int i = 0; i < 60; ++i) session.world().Advance(1.0 / 60);
   const Time& after = session.world().time();

@@ -8,9 +8,8 @@
 #include "engine/render/camera.h"
 #include "engine/render/render_system.h"
 #include "game/gameplay/rope/rope.h"
-#include "game/services/scripted_ad_backend.h"
 #include "game/ui/level/setting_panel.h"
-#include "support/temp_dir.h"
+#include "support/level_session.h"
 
 namespace rw {
 namespace {
@@ -29,15 +28,8 @@ TEST(TapToCut, ATapCutsTheLinkUnderTheFingerOnly) {
       {"on the rope, the setting off", false, 0, false},
   };
   for (const TapCase& c : cases) {
-    test::TempDir save;
-    SessionOptions options;
-    options.data = RW_DATA_DIR;
-    options.save = save.path();
-    options.captureLog = true;
-    options.ads = std::make_shared<ScriptedAdBackend>();
-    GameSession session(options);
+    test::LevelSession session("level1");
     World& world = session.world();
-    EnterLevel(world, "level1", "");
     SettingPanel::SetTapToCut(c.setting);
     for (int i = 0; i < 60; ++i) world.Advance(World::kGameFrame);  // ropes may be cut from 0.3 s
     const auto ropes = world.FindObjectsOfType<Rope>();
