@@ -10,7 +10,7 @@ namespace rw {
 RW_REGISTER_COMPONENT(PrivacyPolicyButton);
 
 void PrivacyPolicyButton::Awake() {
-  // Its own first-activation step replaces the base's, so it binds its click itself.
+  // Overriding Awake skips the button base's, which would have bound the click.
   BindClick();
   if (!TamzorUtils::On(TamzorOnlineParam::PrivacySwitch)) gameObject().SetActive(false);
 }

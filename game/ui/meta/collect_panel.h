@@ -10,8 +10,8 @@ class Button;
 class PageView;
 class VideoBtn;
 
-// The album: a page per collection with a dot each, and a rewarded video that reveals the oldest
-// pending piece of the collection on the current page.
+// The album: a page per collection with a dot each. A rewarded video uncovers, on the page shown,
+// the piece that has waited longest.
 class CollectPanel : public Behaviour {
  public:
   Ref<Button> closeBtn;
