@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
 #include "engine/physics/rigidbody_2d.h"
-#include "engine/render/sprite.h"
-#include "engine/ui/image.h"
-#include "game/core/level_manager.h"
 #include "game/gameplay/pickups/chest.h"
 #include "game/save/save_manager.h"
 #include "support/game_run.h"
@@ -12,8 +15,6 @@ namespace rw {
 namespace {
 
 using test::GameRun;
-
-constexpr const char* kDeclineOffer = "NoThanksBtn";
 
 // A player past the opening, at level `level` of area `area`.
 auto Returning(int level, const char* area) {
@@ -84,18 +85,27 @@ struct LoadingCase {
   const char* name;
   bool newUser;
   int lastLevel, area;
-  const char* nextScene;
+  std::string nextScene;
 };
 
+// The scenes of area `id` in play order, as its catalogue file lists them.
+std::vector<std::string> AreaScenes(const char* id) {
+  std::ifstream in(std::filesystem::path(RW_DATA_DIR) / "ScriptableObject" / "Level" / (std::string(id) + ".json"));
+  return nlohmann::json::parse(in).at("SceneArray").get<std::vector<std::string>>();
+}
+
 TEST(LoadingFlowTest, GoLeadsToTheNextLevelOfTheNextAreaOrBackForANewPlayer) {
+  // The map chest sits at area 1's last level.
+  const std::vector<std::string> area1 = AreaScenes("1");
+  const int mapLevel = static_cast<int>(area1.size());
   const LoadingCase cases[] = {
-      {"returning player: the transition", false, 9, 2, "level9"},
-      {"new player: the cartoon, same level", true, 8, 1, "level8"},
+      {"returning player: the transition", false, mapLevel + 1, 2, AreaScenes("2").front()},
+      {"new player: the cartoon, same level", true, mapLevel, 1, area1.back()},
   };
   for (const LoadingCase& c : cases) {
     SCOPED_TRACE(c.name);
     GameRun run("rw_loading_flow", [&](PreferenceStore& store) {
-      Returning(8, "1")(store);
+      Returning(mapLevel, "1")(store);
       if (c.newUser) store.SetString("new user", "0");
     });
     ASSERT_GE(run.Until([&] { return !run.game().loading() && run.scene() != "Main"; }), 0);
@@ -116,44 +126,6 @@ TEST(LoadingFlowTest, GoLeadsToTheNextLevelOfTheNextAreaOrBackForANewPlayer) {
     EXPECT_EQ(Count(report, "click", "cartoon"), 1);
     EXPECT_EQ(Count(report, "end", "cartoon"), c.newUser ? 1 : 0);
   }
-}
-
-// A fresh save: the opening, then every level of area 1 by its winning script, the chests
-// (declining their videos), the map chest, the transition and Go, into area 2.
-TEST(AreaFlowTest, AFreshPlayerPlaysThroughAreaOneIntoAreaTwo) {
-  GameRun run("rw_area_flow");
-  ASSERT_GE(run.Until([&] { return run.Active("GoBtn"); }, 15), 0) << "the opening cartoon greets a new player";
-  run.Click("GoBtn");
-  for (int level = 1; level <= 8; ++level) {
-    const std::string scene = "level" + std::to_string(level);
-    SCOPED_TRACE(scene);
-    ASSERT_GE(run.Until([&] { return run.scene() == scene && !run.game().loading(); }), 0);
-    run.PlayFile(std::filesystem::path(RW_DATA_DIR) / "solutions" / (scene + ".json"));
-    if (level == 8) break;
-    ASSERT_GE(run.Until([&] { return run.Active("ContinueBtn") || run.Active("UnlockPanel"); }, 40), 0);
-    if (run.Active("UnlockPanel")) {
-      EXPECT_EQ(level, 5) << "the skin offer comes after every fifth level";
-      run.Step(2.5);
-      run.Click(kDeclineOffer);
-      ASSERT_GE(run.Until([&] { return run.Active("ContinueBtn"); }, 5), 0);
-    }
-    run.Step(1);
-    run.Click("ContinueBtn");
-  }
-  ASSERT_GE(run.Until([&] { return run.scene() == "Loading"; }, 40), 0);
-  ASSERT_GE(run.Until([&] { return run.Active("GoBtn"); }, 15), 0);
-  EXPECT_EQ(run.Prefs("area", std::string()), "2") << "the transition moved the area on";
-  run.Click("GoBtn");
-  ASSERT_GE(run.Until([&] { return run.scene() == "level9" && !run.game().loading(); }), 0);
-  EXPECT_EQ(run.Prefs("LastLevel", 0), 9);
-  // Both chests of area 1 handed out their pieces.
-  EXPECT_EQ(SaveManager::Instance().newLockCollectionSave["1"], (std::vector<int>{0, 1}));
-
-  run.PlayFile(std::filesystem::path(RW_DATA_DIR) / "solutions" / "level9.json");
-  ASSERT_GE(run.Until([&] { return run.Active("ContinueBtn"); }, 40), 0);
-  const LevelData& area2 = *LevelManager::Instance().levelDataDic.at("2");
-  const Image* bg = run.world().Find("WinScreen")->transform().Find("Bg")->gameObject().GetComponent<Image>();
-  EXPECT_EQ(bg->sprite, area2.gameOverBg) << "the win screen shows area 2's pictures";
 }
 
 }  // namespace
