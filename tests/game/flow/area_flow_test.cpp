@@ -2,10 +2,13 @@
 
 #include <algorithm>
 
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
 #include "engine/physics/rigidbody_2d.h"
-#include "engine/render/sprite.h"
-#include "engine/ui/image.h"
-#include "game/core/level_manager.h"
 #include "game/gameplay/pickups/chest.h"
 #include "game/save/save_manager.h"
 #include "support/game_run.h"
@@ -14,8 +17,6 @@ namespace rw {
 namespace {
 
 using test::GameRun;
-
-constexpr const char* kDeclineOffer = "NoThanksBtn";
 
 // A player past the opening, at level `level` of area `area`.
 auto Returning(int level, const char* area) {
@@ -86,18 +87,27 @@ struct LoadingCase {
   const char* name;
   bool newUser;
   int lastLevel, area;
-  const char* nextScene;
+  std::string nextScene;
 };
 
+// The scenes of area `id` in play order, as its catalogue file lists them.
+std::vector<std::string> AreaScenes(const char* id) {
+  std::ifstream in(std::filesystem::path(RW_DATA_DIR) / "ScriptableObject" / "Level" / (std::string(id) + ".json"));
+  return nlohmann::json::parse(in).at("SceneArray").get<std::vector<std::string>>();
+}
+
 TEST(LoadingFlowTest, GoLeadsToTheNextLevelOfTheNextAreaOrBackForANewPlayer) {
+  // The map chest sits at area 1's last level.
+  const std::vector<std::string> area1 = AreaScenes("1");
+  const int mapLevel = static_cast<int>(area1.size());
   const LoadingCase cases[] = {
-      {"returning player: the transition", false, 9, 2, "level9"},
-      {"new player: the cartoon, same level", true, 8, 1, "level8"},
+      {"returning player: the transition", false, mapLevel + 1, 2, AreaScenes("2").front()},
+      {"new player: the cartoon, same level", true, mapLevel, 1, area1.back()},
   };
   for (const LoadingCase& c : cases) {
     SCOPED_TRACE(c.name);
     GameRun run("rw_loading_flow", [&](PreferenceStore& store) {
-      Returning(8, "1")(store);
+      Returning(mapLevel, "1")(store);
       if (c.newUser) store.SetString("new user", "0");
     });
     ASSERT_GE(run.Until([&] { return !run.game().loading() && run.scene() != "Main"; }), 0);
