@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "engine/physics/rigidbody_2d.h"
+#include "engine/ui/image.h"
+#include "game/core/level_manager.h"
 #include "game/gameplay/pickups/chest.h"
 #include "game/save/save_manager.h"
 #include "support/game_run.h"
@@ -17,6 +19,8 @@ namespace rw {
 namespace {
 
 using test::GameRun;
+
+constexpr const char* kDeclineOffer = "NoThanksBtn";
 
 // A player past the opening, at level `level` of area `area`.
 auto Returning(int level, const char* area) {
