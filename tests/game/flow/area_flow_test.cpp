@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -7,6 +9,8 @@
 #include <vector>
 
 #include "engine/physics/rigidbody_2d.h"
+#include "engine/ui/image.h"
+#include "game/core/level_manager.h"
 #include "game/gameplay/pickups/chest.h"
 #include "game/save/save_manager.h"
 #include "support/game_run.h"
@@ -15,6 +19,8 @@ namespace rw {
 namespace {
 
 using test::GameRun;
+
+constexpr const char* kDeclineOffer = "NoThanksBtn";
 
 // A player past the opening, at level `level` of area `area`.
 auto Returning(int level, const char* area) {
@@ -126,6 +132,55 @@ TEST(LoadingFlowTest, GoLeadsToTheNextLevelOfTheNextAreaOrBackForANewPlayer) {
     EXPECT_EQ(Count(report, "click", "cartoon"), 1);
     EXPECT_EQ(Count(report, "end", "cartoon"), c.newUser ? 1 : 0);
   }
+}
+
+// A fresh save through the whole catalogue by the winning scripts: the opening, every level, the
+// chests (declining their videos), each area's map chest, its transition and Go, and past the last
+// authored level a random level of the last area.
+TEST(AreaFlowTest, AFreshPlayerPlaysThroughEveryAreaIntoTheLastAreasRandomLevels) {
+  GameRun run("rw_area_flow");
+  ASSERT_GE(run.Until([&] { return run.Active("GoBtn"); }, 15), 0) << "the opening cartoon greets a new player";
+  run.Click("GoBtn");
+  const std::vector<LevelData>& areas = LevelManager::Instance().levelDataList;
+  int number = 0;
+  for (const auto& area : areas) {
+    std::vector<int> pieces;
+    for (const std::string& scene : area.SceneList) {
+      ++number;
+      SCOPED_TRACE(scene);
+      ASSERT_GE(run.Until([&] { return run.scene() == scene && !run.game().loading(); }), 0);
+      EXPECT_EQ(run.Prefs("LastLevel", 0), number);
+      EXPECT_EQ(run.Prefs("area", std::string()), area.Id);
+      if (auto piece = area.rewardLevelInfoDic.find(scene); piece != area.rewardLevelInfoDic.end())
+        pieces.push_back(piece->second);
+      run.PlayFile(std::filesystem::path(RW_DATA_DIR) / "solutions" / (scene + ".json"));
+      if (scene == area.SceneList.back() && area.NextId) {
+        ASSERT_GE(run.Until([&] { return run.scene() == "Loading"; }, 40), 0) << "the area ends in a map chest";
+        ASSERT_GE(run.Until([&] { return run.Active("GoBtn"); }, 15), 0);
+        EXPECT_EQ(run.Prefs("area", std::string()), *area.NextId) << "the transition moved the area on";
+        run.Click("GoBtn");
+        break;
+      }
+      ASSERT_GE(run.Until([&] { return run.Active("ContinueBtn") || run.Active("UnlockPanel"); }, 40), 0);
+      if (run.Active("UnlockPanel")) {
+        EXPECT_EQ(number % 5, 0) << "the skin offer comes after every fifth level";
+        run.Step(2.5);
+        run.Click(kDeclineOffer);
+        ASSERT_GE(run.Until([&] { return run.Active("ContinueBtn"); }, 5), 0);
+      }
+      const Image* bg = run.world().Find("WinScreen")->transform().Find("Bg")->gameObject().GetComponent<Image>();
+      EXPECT_EQ(bg->sprite, area.gameOverBg) << "the win screen shows the area's pictures";
+      run.Step(1);
+      run.Click("ContinueBtn");
+    }
+    EXPECT_EQ(SaveManager::Instance().newLockCollectionSave[area.Id], pieces) << "area " << area.Id << "'s chests";
+  }
+  const LevelData& last = areas.back();
+  ASSERT_GE(run.Until([&] { return !run.game().loading() && run.scene() != "Main"; }), 0);
+  EXPECT_EQ(run.Prefs("LastLevel", 0), number + 1);
+  EXPECT_EQ(run.Prefs("area", std::string()), last.Id);
+  EXPECT_NE(std::find(last.RandomList.begin(), last.RandomList.end(), run.scene()), last.RandomList.end())
+      << run.scene() << " is a random level of the last area";
 }
 
 }  // namespace
