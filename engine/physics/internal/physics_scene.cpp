@@ -226,8 +226,10 @@ void PhysicsScene::SyncFromTransform(PhysicsBody& body) {
   const float angle = Unwrap(pose.angle, body.syncedAngle);
   if (!(pose.position == body.syncedPosition) || std::abs(angle - body.syncedAngle) > 1e-6f) {
     body.body->SetTransform(pose.position, angle);
-    // Box2D does not wake a body it is told to move, and a sleeping body finds no new contacts.
+    // Box2D does not wake a body it is told to move, nor what rests on it: a sleeping body finds
+    // no new contacts and would stay floating where its support was.
     body.body->SetAwake(true);
+    for (b2ContactEdge* edge = body.body->GetContactList(); edge; edge = edge->next) edge->other->SetAwake(true);
     body.syncedPosition = pose.position;
     body.syncedAngle = angle;
   }
