@@ -23,6 +23,7 @@ void BM_DrawnFrame(benchmark::State& state, const std::string& level) {
     const auto start = std::chrono::steady_clock::now();
     world.Frame(kFrame);
     times.push_back(SecondsSince(start) * 1e3);
+    if (getenv("RW_TRACE")) fprintf(stderr, "frame %zu %.2f ms redrawn %.0f\n", times.size(), times.back(), world.system<RenderSystem>().redrawnLastFrame());
   }
   std::sort(times.begin(), times.end());
   state.counters["median_ms"] = times[times.size() / 2];

@@ -33,9 +33,12 @@ RenderSystem::~RenderSystem() {
 }
 
 void RenderSystem::Attach(RenderDevice* device) {
-  if (device_ == device) return;
+  if (attached_ == device) return;
   if (device_) ReleaseTextures();
-  device_ = device;
+  attached_ = device;
+  frameDevice_ = device ? std::make_unique<DirtyRectDevice>(*device) : nullptr;
+  device_ = frameDevice_.get();
+  ++attachment_;
   world_.SetRenderPhase(device ? this : nullptr);
   if (device)
     if (Camera* camera = mainCamera()) camera->SetPixelSize(device->size());
@@ -121,7 +124,7 @@ void RenderSystem::DrawWorld(Camera& camera, StaticLayer* layer) {
   for (const Item& item : items) record(item.renderer, [&] { item.renderer->Draw(context); });
   drawnLastFrame_ += static_cast<int>(items.size());
   if (layer)
-    layer->Draw(*device_, recorder, drawn, camera.backgroundColor);
+    layer->Draw(*frameDevice_, recorder, drawn, camera.backgroundColor);
   else
     recorder.Replay(*device_, 0, recorder.commands().size());
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/world_phases.h"
+#include "engine/render/dirty_rect_device.h"
 #include "engine/render/render_device.h"
 #include "engine/render/static_layer.h"
 
@@ -34,7 +35,13 @@ class RenderSystem final : public WorldSystem, public RenderPhase {
   // Draws into `device` from the next frame on; null detaches. The device must outlive the
   // attachment; textures made for it are released on detach.
   void Attach(RenderDevice* device);
+  // What drawing goes through while attached: the attached device, behind the frame's
+  // comparison with the last one (only what changed reaches the device).
   RenderDevice* device() const { return device_; }
+  // Counts attachments, so that a drawer keeping textures knows when they went with a device.
+  int attachment() const { return attachment_; }
+  // Screen pixels drawn in the last frame.
+  double redrawnLastFrame() const { return frameDevice_ ? frameDevice_->redrawnLastFrame() : 0; }
   World& world() const { return world_; }
 
   // Draws one frame now (World::Frame calls this after the end of the frame).
@@ -78,7 +85,10 @@ class RenderSystem final : public WorldSystem, public RenderPhase {
   };
 
   World& world_;
-  RenderDevice* device_ = nullptr;
+  RenderDevice* attached_ = nullptr;
+  std::unique_ptr<DirtyRectDevice> frameDevice_;
+  RenderDevice* device_ = nullptr;  // frameDevice_ while attached
+  int attachment_ = 0;
   std::vector<Overlay> overlays_;
   int nextOverlayId_ = 1;
   std::map<std::pair<const SpriteImage*, int>, CachedTexture> textures_;

@@ -37,7 +37,7 @@ size_t StaticLayer::RunOf(int frames) const {
   return run;
 }
 
-void StaticLayer::Draw(RenderDevice& device, const DrawRecorder& frame, const std::vector<Item>& items, Color clear) {
+void StaticLayer::Draw(DirtyRectDevice& device, const DrawRecorder& frame, const std::vector<Item>& items, Color clear) {
   if (!(clear == clear_) || device.size() != size_) Release(&device);
   CountUnchanged(frame, items);
   clear_ = clear;
@@ -49,13 +49,12 @@ void StaticLayer::Draw(RenderDevice& device, const DrawRecorder& frame, const st
     if (settled > 0) Redraw(device, frame, items[settled - 1].end, clear);
     if (texture_) cached_ = settled;
   }
-  size_t from = 0;
-  if (cached_ > 0) {
-    const glm::vec2 s(size_);
-    device.DrawTexture(texture_, {0, 0, s.x, s.y}, Color::White(), {0, 0, 1, 1}, BlendMode::Opaque);
-    from = items[cached_ - 1].end;
-  }
-  frame.Replay(device, from, frame.commands().size());
+  // The cached draws are still played, for the device to tell what changed on screen; it copies
+  // the texture wherever it has to draw them.
+  const size_t cachedEnd = cached_ > 0 ? items[cached_ - 1].end : 0;
+  frame.Replay(device, 0, cachedEnd);
+  if (cached_ > 0) device.SetBackdrop(texture_);
+  frame.Replay(device, cachedEnd, frame.commands().size());
 }
 
 void StaticLayer::Redraw(RenderDevice& device, const DrawRecorder& frame, size_t commands, Color clear) {

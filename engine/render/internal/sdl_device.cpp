@@ -87,8 +87,14 @@ std::optional<UprightQuad> UprightQuadOf(std::span<const Vertex> vertices, std::
 
 }  // namespace
 
-SdlDevice::SdlDevice(SDL_Renderer* renderer, SDL_Surface* surface) : renderer_(renderer), surface_(surface) {
+// The software renderer draws into a surface that stays as drawn between frames; other
+// renderers swap buffers whose contents are gone after presenting.
+SdlDevice::SdlDevice(SDL_Renderer* renderer, SDL_Surface* surface)
+    : renderer_(renderer), surface_(surface), keepsPixels_(surface != nullptr) {
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  SDL_RendererInfo info;
+  if (!keepsPixels_ && SDL_GetRendererInfo(renderer_, &info) == 0)
+    keepsPixels_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
 SdlDevice::~SdlDevice() {
@@ -146,6 +152,15 @@ void SdlDevice::BeginFrame(Color clear) {
   SDL_RenderSetClipRect(renderer_, nullptr);
   SDL_SetRenderDrawColor(renderer_, ToByte(clear.r), ToByte(clear.g), ToByte(clear.b), ToByte(clear.a));
   SDL_RenderClear(renderer_);
+  framedSize_ = size();
+}
+
+bool SdlDevice::BeginFrameKeeping() {
+  // A resized window's surface is made anew.
+  if (!keepsPixels_ || framedSize_ == glm::ivec2(0) || size() != framedSize_) return false;
+  clips_.clear();
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  return true;
 }
 
 void SdlDevice::DrawTriangles(TextureId texture, std::span<const Vertex> vertices, std::span<const int> indices,
