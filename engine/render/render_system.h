@@ -83,6 +83,18 @@ class RenderSystem final : public WorldSystem, public RenderPhase {
     TextureId texture;
     int lastUsedFrame;
   };
+  // A size a picture has been asked for, frame after frame since `since`.
+  struct Asked {
+    int since = 0;
+    int last = -2;
+  };
+  // The cached raster of `sprite` for `pixels`: the one of that very size once the size has held
+  // a while, else the one of its size bucket.
+  CachedTexture* RasterFor(const Sprite& sprite, glm::vec2 pixels);
+  // For a size that may change: a raster of about that size there is already, else bucket's.
+  CachedTexture* Passing(const Sprite& sprite, int bucket, float scale);
+  // Made at `scale`, or at exactly `exact` pixels when given.
+  CachedTexture* Raster(const Sprite& sprite, int key, float scale, glm::ivec2 exact = {0, 0});
 
   World& world_;
   RenderDevice* attached_ = nullptr;
@@ -91,7 +103,10 @@ class RenderSystem final : public WorldSystem, public RenderPhase {
   int attachment_ = 0;
   std::vector<Overlay> overlays_;
   int nextOverlayId_ = 1;
+  // By image and size bucket, or by image and exact width (a key past the buckets).
   std::map<std::pair<const SpriteImage*, int>, CachedTexture> textures_;
+  std::map<std::tuple<const SpriteImage*, int, int>, Asked> asked_;
+  int exactMadeFrame_ = -1;  // the frame that last made an exact raster
   TextureId softDot_;
   StaticLayer staticLayer_;
   int frame_ = 0;

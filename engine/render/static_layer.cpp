@@ -44,9 +44,15 @@ void StaticLayer::Draw(DirtyRectDevice& device, const DrawRecorder& frame, const
   // Keep the texture while everything in it stays the same, unless more has settled above it.
   const size_t settled = RunOf(kSettleFrames);
   const bool valid = texture_ && cached_ > 0 && RunOf(1) >= cached_;
-  if (!valid || settled > cached_) {
+  // A texture still right grows to take in what settled since at most so often: drawers that
+  // come to rest one after another would otherwise have it drawn again frame after frame.
+  ++sinceRedraw_;
+  if (!valid || (settled > cached_ && sinceRedraw_ >= kSettleFrames)) {
     cached_ = 0;
-    if (settled > 0) Redraw(device, frame, items[settled - 1].end, clear);
+    if (settled > 0) {
+      Redraw(device, frame, items[settled - 1].end, clear);
+      sinceRedraw_ = 0;
+    }
     if (texture_) cached_ = settled;
   }
   // The cached draws are still played, for the device to tell what changed on screen; it copies

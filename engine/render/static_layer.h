@@ -36,6 +36,7 @@ class StaticLayer {
   glm::ivec2 size_{0};
   Color clear_;
   size_t cached_ = 0;
+  int sinceRedraw_ = 0;  // frames since the texture was last drawn
   // The last frame's drawers and draws, to tell what changed.
   std::vector<const void*> drawers_;
   std::vector<std::vector<DrawRecorder::Command>> draws_;

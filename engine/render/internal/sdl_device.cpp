@@ -218,8 +218,8 @@ bool SdlDevice::Visible(const UprightQuad& q) const {
 void SdlDevice::Blit(SDL_Texture* t, const UprightQuad& q) {
   // Edges rounded down, which lands closest to the pixels the triangle fill would cover.
   const int x0 = static_cast<int>(std::floor(q.screen.x)), y0 = static_cast<int>(std::floor(q.screen.y));
-  const SDL_Rect dst{x0, y0, static_cast<int>(std::floor(q.screen.x + q.screen.w)) - x0,
-                     static_cast<int>(std::floor(q.screen.y + q.screen.h)) - y0};
+  SDL_Rect dst{x0, y0, static_cast<int>(std::floor(q.screen.x + q.screen.w)) - x0,
+               static_cast<int>(std::floor(q.screen.y + q.screen.h)) - y0};
   if (dst.w <= 0 || dst.h <= 0) return;
   const SDL_Color c{ToByte(q.color.r), ToByte(q.color.g), ToByte(q.color.b), ToByte(q.color.a)};
   if (!t) {
@@ -234,6 +234,8 @@ void SdlDevice::Blit(SDL_Texture* t, const UprightQuad& q) {
   src.w = static_cast<int>(std::lround((q.uv.x + q.uv.w) * w)) - src.x;
   src.h = static_cast<int>(std::lround((q.uv.y + q.uv.h) * h)) - src.y;
   if (src.w <= 0 || src.h <= 0) return;
+  // A pixel more or less is not worth a scaled copy, which in software costs several plain ones.
+  if (std::abs(src.w - dst.w) <= 1 && std::abs(src.h - dst.h) <= 1) dst.w = src.w, dst.h = src.h;
   SDL_SetTextureColorMod(t, c.r, c.g, c.b);
   SDL_SetTextureAlphaMod(t, c.a);
   const int flip = (q.flipX ? SDL_FLIP_HORIZONTAL : 0) | (q.flipY ? SDL_FLIP_VERTICAL : 0);
