@@ -34,16 +34,21 @@ TEST(LevelsDataTest, TheLastSceneIsTheLevelWhileItIsAuthoredElseAnEarlierOne) {
 }
 
 TEST(LoaderTest, LoadsTheSceneOfThePlayersLevelByItsBuildNumber) {
-  test::TempPrefs prefs;
-  PlayerPrefs::SetInt(SaveConfig::LAST_LEVEL, 3);
-  World world({RW_DATA_DIR});
-  GameObject& go = world.CreateObject("Loader");
-  go.SetActive(false);
-  go.AddComponent<Loader>().levelsDATA = Assets::Of(world).Load<LevelsDATA>("ScriptableObject/LevelsDATA");
-  go.SetActive(true);
-  world.Frame(1.0 / 60);
-  EXPECT_EQ(SceneManager::Of(world).activeSceneName(), "level3");
-  EXPECT_THROW(SceneManager::Of(world).LoadScene(99), std::runtime_error);
+  World probe({RW_DATA_DIR});
+  const int amount = Assets::Of(probe).Load<LevelsDATA>("ScriptableObject/LevelsDATA")->levelAmount;
+  for (const int level : {3, amount}) {
+    SCOPED_TRACE(level);
+    test::TempPrefs prefs;
+    PlayerPrefs::SetInt(SaveConfig::LAST_LEVEL, level);
+    World world({RW_DATA_DIR});
+    GameObject& go = world.CreateObject("Loader");
+    go.SetActive(false);
+    go.AddComponent<Loader>().levelsDATA = Assets::Of(world).Load<LevelsDATA>("ScriptableObject/LevelsDATA");
+    go.SetActive(true);
+    world.Frame(1.0 / 60);
+    EXPECT_EQ(SceneManager::Of(world).activeSceneName(), "level" + std::to_string(level));
+  }
+  EXPECT_THROW(SceneManager::Of(probe).LoadScene(99), std::runtime_error);
 }
 
 TEST(TransitionActTest, EachEnablingMovesTheAreaAndTheLevelOnAgain) {

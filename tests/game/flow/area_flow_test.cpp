@@ -1,7 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
 #include "engine/physics/rigidbody_2d.h"
-#include "engine/render/sprite.h"
 #include "engine/ui/image.h"
 #include "game/core/level_manager.h"
 #include "game/gameplay/pickups/chest.h"
@@ -84,18 +91,27 @@ struct LoadingCase {
   const char* name;
   bool newUser;
   int lastLevel, area;
-  const char* nextScene;
+  std::string nextScene;
 };
 
+// The scenes of area `id` in play order, as its catalogue file lists them.
+std::vector<std::string> AreaScenes(const char* id) {
+  std::ifstream in(std::filesystem::path(RW_DATA_DIR) / "ScriptableObject" / "Level" / (std::string(id) + ".json"));
+  return nlohmann::json::parse(in).at("SceneArray").get<std::vector<std::string>>();
+}
+
 TEST(LoadingFlowTest, GoLeadsToTheNextLevelOfTheNextAreaOrBackForANewPlayer) {
+  // The map chest sits at area 1's last level.
+  const std::vector<std::string> area1 = AreaScenes("1");
+  const int mapLevel = static_cast<int>(area1.size());
   const LoadingCase cases[] = {
-      {"returning player: the transition", false, 9, 2, "level9"},
-      {"new player: the cartoon, same level", true, 8, 1, "level8"},
+      {"returning player: the transition", false, mapLevel + 1, 2, AreaScenes("2").front()},
+      {"new player: the cartoon, same level", true, mapLevel, 1, area1.back()},
   };
   for (const LoadingCase& c : cases) {
     SCOPED_TRACE(c.name);
     GameRun run("rw_loading_flow", [&](PreferenceStore& store) {
-      Returning(8, "1")(store);
+      Returning(mapLevel, "1")(store);
       if (c.newUser) store.SetString("new user", "0");
     });
     ASSERT_GE(run.Until([&] { return !run.game().loading() && run.scene() != "Main"; }), 0);
@@ -118,42 +134,53 @@ TEST(LoadingFlowTest, GoLeadsToTheNextLevelOfTheNextAreaOrBackForANewPlayer) {
   }
 }
 
-// A fresh save: the opening, then every level of area 1 by its winning script, the chests
-// (declining their videos), the map chest, the transition and Go, into area 2.
-TEST(AreaFlowTest, AFreshPlayerPlaysThroughAreaOneIntoAreaTwo) {
+// A fresh save through the whole catalogue by the winning scripts: the opening, every level, the
+// chests (declining their videos), each area's map chest, its transition and Go, and past the last
+// authored level a random level of the last area.
+TEST(AreaFlowTest, AFreshPlayerPlaysThroughEveryAreaIntoTheLastAreasRandomLevels) {
   GameRun run("rw_area_flow");
   ASSERT_GE(run.Until([&] { return run.Active("GoBtn"); }, 15), 0) << "the opening cartoon greets a new player";
   run.Click("GoBtn");
-  for (int level = 1; level <= 8; ++level) {
-    const std::string scene = "level" + std::to_string(level);
-    SCOPED_TRACE(scene);
-    ASSERT_GE(run.Until([&] { return run.scene() == scene && !run.game().loading(); }), 0);
-    run.PlayFile(std::filesystem::path(RW_DATA_DIR) / "solutions" / (scene + ".json"));
-    if (level == 8) break;
-    ASSERT_GE(run.Until([&] { return run.Active("ContinueBtn") || run.Active("UnlockPanel"); }, 40), 0);
-    if (run.Active("UnlockPanel")) {
-      EXPECT_EQ(level, 5) << "the skin offer comes after every fifth level";
-      run.Step(2.5);
-      run.Click(kDeclineOffer);
-      ASSERT_GE(run.Until([&] { return run.Active("ContinueBtn"); }, 5), 0);
+  const std::vector<LevelData>& areas = LevelManager::Instance().levelDataList;
+  int number = 0;
+  for (const auto& area : areas) {
+    std::vector<int> pieces;
+    for (const std::string& scene : area.SceneList) {
+      ++number;
+      SCOPED_TRACE(scene);
+      ASSERT_GE(run.Until([&] { return run.scene() == scene && !run.game().loading(); }), 0);
+      EXPECT_EQ(run.Prefs("LastLevel", 0), number);
+      EXPECT_EQ(run.Prefs("area", std::string()), area.Id);
+      if (auto piece = area.rewardLevelInfoDic.find(scene); piece != area.rewardLevelInfoDic.end())
+        pieces.push_back(piece->second);
+      run.PlayFile(std::filesystem::path(RW_DATA_DIR) / "solutions" / (scene + ".json"));
+      if (scene == area.SceneList.back() && area.NextId) {
+        ASSERT_GE(run.Until([&] { return run.scene() == "Loading"; }, 40), 0) << "the area ends in a map chest";
+        ASSERT_GE(run.Until([&] { return run.Active("GoBtn"); }, 15), 0);
+        EXPECT_EQ(run.Prefs("area", std::string()), *area.NextId) << "the transition moved the area on";
+        run.Click("GoBtn");
+        break;
+      }
+      ASSERT_GE(run.Until([&] { return run.Active("ContinueBtn") || run.Active("UnlockPanel"); }, 40), 0);
+      if (run.Active("UnlockPanel")) {
+        EXPECT_EQ(number % 5, 0) << "the skin offer comes after every fifth level";
+        run.Step(2.5);
+        run.Click(kDeclineOffer);
+        ASSERT_GE(run.Until([&] { return run.Active("ContinueBtn"); }, 5), 0);
+      }
+      const Image* bg = run.world().Find("WinScreen")->transform().Find("Bg")->gameObject().GetComponent<Image>();
+      EXPECT_EQ(bg->sprite, area.gameOverBg) << "the win screen shows the area's pictures";
+      run.Step(1);
+      run.Click("ContinueBtn");
     }
-    run.Step(1);
-    run.Click("ContinueBtn");
+    EXPECT_EQ(SaveManager::Instance().newLockCollectionSave[area.Id], pieces) << "area " << area.Id << "'s chests";
   }
-  ASSERT_GE(run.Until([&] { return run.scene() == "Loading"; }, 40), 0);
-  ASSERT_GE(run.Until([&] { return run.Active("GoBtn"); }, 15), 0);
-  EXPECT_EQ(run.Prefs("area", std::string()), "2") << "the transition moved the area on";
-  run.Click("GoBtn");
-  ASSERT_GE(run.Until([&] { return run.scene() == "level9" && !run.game().loading(); }), 0);
-  EXPECT_EQ(run.Prefs("LastLevel", 0), 9);
-  // Both chests of area 1 handed out their pieces.
-  EXPECT_EQ(SaveManager::Instance().newLockCollectionSave["1"], (std::vector<int>{0, 1}));
-
-  run.PlayFile(std::filesystem::path(RW_DATA_DIR) / "solutions" / "level9.json");
-  ASSERT_GE(run.Until([&] { return run.Active("ContinueBtn"); }, 40), 0);
-  const LevelData& area2 = *LevelManager::Instance().levelDataDic.at("2");
-  const Image* bg = run.world().Find("WinScreen")->transform().Find("Bg")->gameObject().GetComponent<Image>();
-  EXPECT_EQ(bg->sprite, area2.gameOverBg) << "the win screen shows area 2's pictures";
+  const LevelData& last = areas.back();
+  ASSERT_GE(run.Until([&] { return !run.game().loading() && run.scene() != "Main"; }), 0);
+  EXPECT_EQ(run.Prefs("LastLevel", 0), number + 1);
+  EXPECT_EQ(run.Prefs("area", std::string()), last.Id);
+  EXPECT_NE(std::find(last.RandomList.begin(), last.RandomList.end(), run.scene()), last.RandomList.end())
+      << run.scene() << " is a random level of the last area";
 }
 
 }  // namespace
