@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "engine/assets/codecs.h"
+#include "engine/assets/field_codec.h"
 #include "engine/render/sprite.h"
 
 namespace rw {

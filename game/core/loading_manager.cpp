@@ -1,7 +1,7 @@
 #include "game/core/loading_manager.h"
 
 #include "engine/assets/assets.h"
-#include "engine/assets/codecs.h"
+#include "engine/assets/field_codec.h"
 #include "engine/base/log.h"
 #include "engine/core/world.h"
 #include "engine/tween/transform_tweens.h"
