@@ -55,11 +55,13 @@ Played PlayOnce(const CheckOptions& o, const Script& s, int fps, int index) {
   SimRequest request;
   request.session = o.session;
   request.session.save = fs::temp_directory_path() / fmt::format("ropewalk-check-{}-{}", ::getpid(), index);
+  request.session.scratchSave = true;
   request.level = s.level;
   request.input = s.path.string();
   request.seconds = o.seconds;
   request.stopAtOutcome = true;
   request.fps = fps;
+  request.report = false;
   Played played;
   try {
     SimResult result = RunSim(request);

@@ -44,7 +44,8 @@ GameSession::GameSession(SessionOptions options) : options_(std::move(options)) 
                    ? static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count())
                    : options_.seed);
   const auto saveFolder = Platform::UserDataFolder(options_.save);
-  prefs_ = std::make_unique<PreferenceStore>(saveFolder);
+  prefs_ = std::make_unique<PreferenceStore>(
+      saveFolder, options_.scratchSave ? PreferenceStore::Durability::Scratch : PreferenceStore::Durability::Synced);
   PlayerPrefs::Use(prefs_.get());
   // A run starts from fresh global state, also when a process runs several (tests).
   EventManager::ResetInstance();
@@ -78,26 +79,22 @@ void GameSession::RunHeadless(std::optional<double> seconds) {
 
 namespace {
 
-// Every live object, parents before children, with its path and its components' declared fields.
+// Every live object, parents before children, with its path and its components' declared fields
+// by type (a second of a type is "Type#2"). Built in place: nothing is copied.
 void DumpTree(const GameObject& object, const std::string& parentPath, const Assets& assets, nlohmann::json& out) {
   const std::string path = parentPath.empty() ? object.name : parentPath + "/" + object.name;
-  nlohmann::json j = DumpObject(object, &assets, false);
+  nlohmann::json& entry = out.emplace_back(DumpObject(object, &assets, false));
+  entry.erase("scale");
+  entry["path"] = path;
   nlohmann::json components = nlohmann::json::object();
-  for (auto& c : j["components"]) {
+  for (auto& c : entry["components"]) {
     std::string type = c["type"].get<std::string>();
     c.erase("type");
     std::string key = type;
     for (int n = 2; components.contains(key); ++n) key = type + "#" + std::to_string(n);
     components[key] = std::move(c);
   }
-  out.push_back({{"path", path},
-                 {"name", j["name"]},
-                 {"tag", j["tag"]},
-                 {"layer", j["layer"]},
-                 {"active", j["active"]},
-                 {"position", j["position"]},
-                 {"rotation", j["rotation"]},
-                 {"components", std::move(components)}});
+  entry["components"] = std::move(components);
   for (Transform* child : object.transform().children()) DumpTree(child->gameObject(), path, assets, out);
 }
 
@@ -111,11 +108,16 @@ nlohmann::json GameSession::Report() const {
   nlohmann::json prefs = nlohmann::json::object();
   for (const auto& entry : prefs_->Entries())
     std::visit([&](const auto& v) { prefs[entry.key] = v; }, entry.value);
-  nlohmann::json objects = nlohmann::json::array();
+  nlohmann::json report = nlohmann::json::object();
+  report["outcome"] = nullptr;
+  report["scene"] = SceneManager::Of(*world_).activeSceneName();
+  report["time"] = world_->time().time;
+  report["log"] = log_;
+  report["events"] = std::move(events);
+  report["prefs"] = std::move(prefs);
+  nlohmann::json& objects = report["objects"] = nlohmann::json::array();
   for (GameObject* root : world_->roots()) DumpTree(*root, "", Assets::Of(*world_), objects);
-  return {{"outcome", nullptr}, {"scene", SceneManager::Of(*world_).activeSceneName()}, {"time", world_->time().time},
-          {"log", log_},        {"events", events},                          {"prefs", prefs},
-          {"objects", objects}};
+  return report;
 }
 
 }  // namespace rw

@@ -15,6 +15,7 @@ class AdBackend;
 struct SessionOptions {
   std::filesystem::path data;  // empty: found as FindDataFolder says
   std::filesystem::path save;  // empty: the user data folder
+  bool scratchSave = false;    // the save folder goes after the run: the store skips the disk sync
   std::string lang;            // "en", "zh" or empty for the device language
   uint64_t seed = 1;
   bool seedFromClock = false;  // the played game; the sim and tests repeat exactly

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "app/data_folder.h"
 #include "engine/base/asset_error.h"
@@ -127,9 +128,11 @@ SimResult RunSim(const SimRequest& r) {
       if (!path.empty()) std::filesystem::remove_all(path, ignored);
     }
   } temporary;
-  if (options.save.empty())
+  if (options.save.empty()) {
     options.save = temporary.path =
         std::filesystem::temp_directory_path() / ("ropewalk-sim-" + std::to_string(::getpid()));
+    options.scratchSave = true;
+  }
   GameSession session(options);
   World& world = session.world();
   std::unique_ptr<InputScript> script = r.input.empty() ? nullptr : LoadInputScript(world, r.input);
@@ -143,11 +146,17 @@ SimResult RunSim(const SimRequest& r) {
   const double frame = 1.0 / r.fps;
   double decidedAt = -1;
   const int64_t frames = std::max<int64_t>(1, std::llround(r.seconds * r.fps));
+  // The screenshot's device comes a game frame and more before the last drawing: what is worked
+  // out only while something draws (a rope's smooth line) is then up to date in the picture.
+  const int64_t lead = static_cast<int64_t>(std::ceil(r.fps * World::kGameFrame)) + 1;
   std::unique_ptr<RenderDevice> device;
   for (int64_t i = 0; i < frames; ++i) {
     // After an outcome the run goes on long enough for its screen to open.
-    const bool last = i == frames - 1 || (decidedAt >= 0 && world.time().time + frame - decidedAt >= kAfterOutcome);
-    if (last && !r.screenshot.empty()) {
+    const auto endsWithin = [&](int64_t n) {
+      return frames - 1 - i <= n || (decidedAt >= 0 && world.time().time + frame * (n + 1) - decidedAt >= kAfterOutcome);
+    };
+    const bool last = endsWithin(0);
+    if (!device && !r.screenshot.empty() && endsWithin(lead)) {
       device = MakeOffscreenDevice({750, 1334});
       world.system<RenderSystem>().Attach(device.get());
     }
@@ -164,8 +173,10 @@ SimResult RunSim(const SimRequest& r) {
   result.outcome = OutcomeOf(GameManager::Instance.Get());
   result.levelTime = world.time().time - levelStart;
   if (decidedAt >= 0) result.outcomeTime = decidedAt - levelStart;
-  result.report = session.Report();
-  result.report["outcome"] = result.outcome ? nlohmann::json(*result.outcome) : nlohmann::json(nullptr);
+  if (r.report) {
+    result.report = session.Report();
+    result.report["outcome"] = result.outcome ? nlohmann::json(*result.outcome) : nlohmann::json(nullptr);
+  }
   return result;
 }
 

@@ -20,6 +20,7 @@ struct SimRequest {
   int fps = 60;                // drawing rate; outcomes do not depend on it
   bool stopAtOutcome = false;  // end the run 2 s after the level is won or lost
   std::string screenshot;      // when set, the last frame is drawn headless into this PNG
+  bool report = true;          // false: the outcome alone (check-levels), no report of the objects
 };
 
 struct SimResult {

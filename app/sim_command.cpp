@@ -1,3 +1,4 @@
+#include <iomanip>
 #include <iostream>
 #include <memory>
 
@@ -12,7 +13,8 @@ void AddSimCommand(CommandLine& commands) {
   commands
       .Add("sim", "Run the game headless on a level with an input script; print a JSON report",
            [r] {
-             std::cout << RunSim(*r).report.dump(1) << "\n";
+             // Straight to the output, indented by one, with no copy of the text in between.
+             std::cout << std::setw(1) << RunSim(*r).report << "\n";
              return 0;
            })
       .Text("--level", r->level, "a level name of the catalogue, reached through the game manager")

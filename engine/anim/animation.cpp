@@ -2,7 +2,7 @@
 
 #include "engine/anim/animation_clip.h"
 #include "engine/anim/internal/animator_system.h"
-#include "engine/assets/codecs.h"
+#include "engine/assets/field_codec.h"
 #include "engine/base/log.h"
 #include "engine/core/world.h"
 

@@ -37,12 +37,20 @@ void Assets::RegisterLoader(std::type_index type, std::vector<std::string> exten
 }
 
 std::filesystem::path Assets::Resolve(std::string_view path) const {
+  // Resolving asks the file system about the parts of the path: once per path is enough.
+  if (auto it = resolved_.find(path); it != resolved_.end()) return it->second;
   const std::filesystem::path relative(path);
   if (relative.is_absolute()) throw AssetError(std::string(path), "", "refused: an absolute path is outside the data folder");
-  const auto full = std::filesystem::weakly_canonical(root_ / relative);
+  // Links are followed: each folder's once, a file's own only when it is one.
+  const std::filesystem::path joined = (root_ / relative).lexically_normal();
+  std::filesystem::path& folder = resolvedFolders_[joined.parent_path().string()];
+  if (folder.empty()) folder = std::filesystem::weakly_canonical(joined.parent_path());
+  std::filesystem::path full = folder / joined.filename();
+  if (std::filesystem::is_symlink(full)) full = std::filesystem::weakly_canonical(full);
   const auto mismatch = std::mismatch(root_.begin(), root_.end(), full.begin(), full.end());
   if (mismatch.first != root_.end())
     throw AssetError(std::string(path), "", "refused: the path leads outside the data folder");
+  resolved_.emplace(std::string(path), full);
   return full;
 }
 

@@ -72,6 +72,8 @@ class Assets : public WorldSystem {
   std::filesystem::path root_;
   std::map<std::pair<std::type_index, std::string>, std::shared_ptr<void>> cache_;
   std::map<const void*, std::string> paths_;
+  mutable std::map<std::string, std::filesystem::path, std::less<>> resolved_;
+  mutable std::map<std::string, std::filesystem::path> resolvedFolders_;
   std::map<std::string, std::unique_ptr<nlohmann::json>> json_;
 };
 

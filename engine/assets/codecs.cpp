@@ -52,6 +52,150 @@ void ReadColorValue(const Json& j, Color& c, ReadContext& ctx) {
 
 namespace {
 
+void ReadFloats(const Json& j, float* out, int n, ReadContext& ctx) {
+  if (!j.is_array() || static_cast<int>(j.size()) != n)
+    ctx.Fail("expected an array of " + std::to_string(n) + " numbers, got " + JsonExcerpt(j));
+  for (int i = 0; i < n; ++i) out[i] = static_cast<float>(ReadAuthoredNumber(j[i], ctx));
+}
+
+void ReadEnum(const FieldCodec& codec, const Json& j, void* value, ReadContext& ctx) {
+  if (j.is_number_integer()) {
+    const double number = ReadAuthoredNumber(j, ctx);
+    if (codec.names && (number < 0 || number >= codec.count)) ctx.Fail("no value numbered " + JsonExcerpt(j));
+    codec.setWhole(value, static_cast<long long>(number));
+    return;
+  }
+  if (codec.names && j.is_string()) {
+    const std::string& name = j.get_ref<const std::string&>();
+    for (int i = 0; i < codec.count; ++i)
+      if (name == codec.names[i]) {
+        codec.setWhole(value, i);
+        return;
+      }
+    std::string list;
+    for (int i = 0; i < codec.count; ++i) list += (list.empty() ? "" : ", ") + std::string(codec.names[i]);
+    ctx.Fail("unknown value " + JsonExcerpt(j) + ", expected one of " + list);
+  }
+  ctx.Fail("expected an enumeration name or number, got " + JsonTypeName(j));
+}
+
+void ReadRef(const FieldCodec& codec, const Json& j, void* value, ReadContext& ctx) {
+  codec.reset(value);
+  if (j.is_null()) return;
+  if (!j.is_object() || !j.contains("ref") || !j["ref"].is_string())
+    ctx.Fail("expected {\"ref\": \"path/to/object\"}, got " + JsonExcerpt(j));
+  if (!ctx.fixups) ctx.Fail("references are not allowed here");
+  RefFixup fix;
+  fix.path = j["ref"].get<std::string>();
+  fix.component = j.value("component", "");
+  fix.file = ctx.file;
+  fix.pointer = ctx.pointer;
+  fix.scope = ctx.scope;
+  fix.object = ctx.object;
+  fix.assign = [&codec, value](GameObject& go, std::string_view component) { return codec.assign(value, go, component); };
+  ctx.fixups->push_back(std::move(fix));
+}
+
+void ReadAsset(const FieldCodec& codec, const Json& j, void* value, ReadContext& ctx) {
+  if (j.is_null()) {
+    codec.reset(value);
+    return;
+  }
+  std::string path;
+  if (j.is_string())
+    path = j.get<std::string>();
+  else if (j.is_object() && j.contains("asset") && j["asset"].is_string())
+    path = j["asset"].get<std::string>();
+  else
+    ctx.Fail("expected {\"asset\": \"path\"}, got " + JsonExcerpt(j));
+  try {
+    codec.load(ctx.assets, path, value);
+  } catch (const AssetError&) {
+    throw;
+  } catch (const std::exception& e) {
+    ctx.Fail(e.what());
+  }
+}
+
+}  // namespace
+
+void ReadKnownField(const FieldCodec& codec, const Json& j, void* value, ReadContext& ctx) {
+  switch (codec.kind) {
+    case FieldKind::Bool:
+      if (!j.is_boolean()) ctx.Fail("expected true or false, got " + JsonTypeName(j));
+      *static_cast<bool*>(value) = j.get<bool>();
+      return;
+    case FieldKind::Number:
+      if (codec.integral && j.is_number() && !j.is_number_integer())
+        ctx.Fail("expected a whole number, got " + JsonExcerpt(j));
+      codec.setNumber(value, ReadAuthoredNumber(j, ctx));
+      return;
+    case FieldKind::Text:
+      if (!j.is_string()) ctx.Fail("expected a text, got " + JsonTypeName(j));
+      *static_cast<std::string*>(value) = j.get<std::string>();
+      return;
+    case FieldKind::Floats: ReadFloats(j, static_cast<float*>(value), codec.count, ctx); return;
+    case FieldKind::Colour: ReadColorValue(j, *static_cast<Color*>(value), ctx); return;
+    case FieldKind::Enum: ReadEnum(codec, j, value, ctx); return;
+    case FieldKind::Ref: ReadRef(codec, j, value, ctx); return;
+    case FieldKind::List:
+      if (!j.is_array()) ctx.Fail("expected an array, got " + JsonTypeName(j));
+      codec.resize(value, j.size());
+      for (size_t i = 0; i < j.size(); ++i)
+        ctx.At(std::to_string(i), [&] { codec.item->read(*codec.item, j[i], codec.at(value, i), ctx); });
+      return;
+    case FieldKind::Asset: ReadAsset(codec, j, value, ctx); return;
+    case FieldKind::Record: ReadFieldsFrom(j, value, codec.visit, ctx); return;
+    case FieldKind::Custom: break;
+  }
+  ctx.Fail("no reader for this field");
+}
+
+Json WriteKnownField(const FieldCodec& codec, const void* value, WriteContext& ctx) {
+  switch (codec.kind) {
+    case FieldKind::Bool: return *static_cast<const bool*>(value);
+    case FieldKind::Number:
+      if (!codec.integral) return codec.number(value);
+      if (codec.isSigned) return codec.whole(value);
+      return static_cast<unsigned long long>(codec.whole(value));
+    case FieldKind::Text: return *static_cast<const std::string*>(value);
+    case FieldKind::Floats: {
+      Json out = Json::array();
+      for (int i = 0; i < codec.count; ++i) out.push_back(static_cast<const float*>(value)[i]);
+      return out;
+    }
+    case FieldKind::Colour: {
+      const Color& c = *static_cast<const Color*>(value);
+      return Json::array({c.r, c.g, c.b, c.a});
+    }
+    case FieldKind::Enum: {
+      const long long v = codec.whole(value);
+      if (v >= 0 && v < codec.count) return codec.names[v];
+      return v;
+    }
+    case FieldKind::Ref: {
+      const GameObject* target = codec.target(value);
+      if (!target) return nullptr;
+      return Json{{"ref", ObjectPath(*target)}};
+    }
+    case FieldKind::List: {
+      Json out = Json::array();
+      for (size_t i = 0, n = codec.size(value); i < n; ++i) out.push_back(codec.item->write(*codec.item, codec.at(value, i), ctx));
+      return out;
+    }
+    case FieldKind::Asset: {
+      const void* asset = codec.asset(value);
+      if (!asset || !ctx.assets) return nullptr;
+      return Json{{"asset", ctx.assets->PathOf(asset)}};
+    }
+    case FieldKind::Record: return WriteFieldsOf(const_cast<void*>(value), codec.visit, ctx);
+    case FieldKind::Custom: break;
+  }
+  return nullptr;
+}
+
+namespace {
+
 class FieldReader final : public FieldVisitor {
  public:
   FieldReader(const Json& j, ReadContext& ctx) : j_(j), ctx_(ctx) {}
@@ -61,7 +205,7 @@ class FieldReader final : public FieldVisitor {
     if (field.required && (it == j_.end() || it->is_null()))
       ctx_.Fail("missing the required field \"" + std::string(name) + "\"");
     if (it == j_.end()) return;
-    ctx_.At(name, [&] { field.codec->read(*it, field.value, ctx_); });
+    ctx_.At(name, [&] { field.codec->read(*field.codec, *it, field.value, ctx_); });
   }
   const std::set<std::string, std::less<>>& seen() const { return seen_; }
 
@@ -74,7 +218,7 @@ class FieldReader final : public FieldVisitor {
 class FieldWriter final : public FieldVisitor {
  public:
   explicit FieldWriter(WriteContext& ctx) : ctx_(ctx) {}
-  void Visit(const char* name, FieldRef field) override { out[name] = field.codec->write(field.value, ctx_); }
+  void Visit(const char* name, FieldRef field) override { out[name] = field.codec->write(*field.codec, field.value, ctx_); }
   Json out = Json::object();
 
  private:

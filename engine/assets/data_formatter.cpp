@@ -122,8 +122,8 @@ class EnumNamer final : public FieldVisitor {
     auto it = component_.find(name);
     if (it == component_.end() || !HasInteger(*it)) return;
     try {
-      field.codec->read(Json::parse(it->dump()), field.value, read_);
-      TakeNames(*it, field.codec->write(field.value, write_));
+      field.codec->read(*field.codec, Json::parse(it->dump()), field.value, read_);
+      TakeNames(*it, field.codec->write(*field.codec, field.value, write_));
     } catch (const std::exception&) {
       // A field that does not read is the loader's to report; the formatter leaves it as written.
     }

@@ -4,7 +4,7 @@
 #include <stdexcept>
 
 #include "engine/assets/assets.h"
-#include "engine/assets/codecs.h"
+#include "engine/assets/field_codec.h"
 #include "engine/core/routine_scheduler.h"
 #include "engine/core/world.h"
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/assets/codecs.h"
+#include "engine/assets/field_codec.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/base/log.h"
 #include "engine/core/world.h"

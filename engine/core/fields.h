@@ -6,7 +6,7 @@
 namespace rw {
 
 // How one field type is read from and written to authored data. Specialisations of Codec<T>
-// live in engine/assets/codecs.h (include it in the .cpp that defines Fields()).
+// live in engine/assets/field_codec.h (include it in the .cpp that defines Fields()).
 struct FieldCodec;
 template <class T>
 struct Codec;

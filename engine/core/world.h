@@ -104,6 +104,8 @@ class World {
   void SetAnimationPhase(TickPhase* phase) { animators_ = phase; }
   void SetRenderPhase(RenderPhase* phase) { renderer_ = phase; }
   RenderPhase* renderPhase() const { return renderer_; }
+  // Whether anything draws the frames: work done only for the picture can wait until it does.
+  bool drawing() const { return renderer_ != nullptr; }
 
   // Delayed calls by method name (Component::Invoke).
   void ScheduleInvoke(Component& target, std::string method, float delay);

@@ -1,6 +1,6 @@
 #include "engine/physics/anchored_joint_2d.h"
 
-#include "engine/assets/codecs.h"
+#include "engine/assets/field_codec.h"
 #include "engine/physics/internal/joint_builder.h"
 
 namespace rw {

@@ -1,6 +1,6 @@
 #include "engine/physics/box_collider_2d.h"
 
-#include "engine/assets/codecs.h"
+#include "engine/assets/field_codec.h"
 #include "engine/base/log.h"
 #include "engine/physics/internal/shape_builder.h"
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/assets/codecs.h"
+#include "engine/assets/field_codec.h"
 #include "engine/physics/internal/shape_builder.h"
 
 namespace rw {

@@ -1,6 +1,6 @@
 #include "engine/physics/edge_collider_2d.h"
 
-#include "engine/assets/codecs.h"
+#include "engine/assets/field_codec.h"
 #include "engine/physics/internal/shape_builder.h"
 
 namespace rw {

@@ -1,6 +1,6 @@
 #include "engine/physics/joint_2d.h"
 
-#include "engine/assets/codecs.h"
+#include "engine/assets/field_codec.h"
 #include "engine/core/world.h"
 #include "engine/physics/internal/physics_scene.h"
 #include "engine/physics/rigidbody_2d.h"

@@ -33,7 +33,7 @@ int ReadLayer(const Json& j, ReadContext& ctx) {
   return layer;
 }
 
-void ReadMask(const Json& j, void* p, ReadContext& ctx) {
+void ReadMask(const FieldCodec&, const Json& j, void* p, ReadContext& ctx) {
   auto& mask = *static_cast<LayerMask*>(p);
   mask.value = 0;
   if (j.is_number_unsigned() || (j.is_number_integer() && j.get<long long>() >= 0)) {
@@ -53,7 +53,7 @@ void ReadMask(const Json& j, void* p, ReadContext& ctx) {
   }
 }
 
-Json WriteMask(const void* p, WriteContext& ctx) {
+Json WriteMask(const FieldCodec&, const void* p, WriteContext& ctx) {
   const uint64_t value = static_cast<const LayerMask*>(p)->value;
   if (!ctx.assets || value == kAllLayers) return value;
   const auto& layers = ctx.assets->world().project().layers;

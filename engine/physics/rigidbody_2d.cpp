@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/assets/codecs.h"
+#include "engine/assets/field_codec.h"
 #include "engine/core/world.h"
 #include "engine/physics/internal/physics_body.h"
 #include "engine/physics/internal/physics_scene.h"

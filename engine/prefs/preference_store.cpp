@@ -119,7 +119,7 @@ struct PreferenceStore::Db {
   // Write: the store itself. Read: the file as it stands, never written (a full disk). Memory: a
   // store that keeps its writes for this run only.
   enum class Mode { Write, Read, Memory };
-  explicit Db(const fs::path& file, Mode mode = Mode::Write);
+  explicit Db(const fs::path& file, Mode mode = Mode::Write, Durability durability = Durability::Synced);
 
   [[noreturn]] void Fail(int rc, std::string_view doing) const;
   [[noreturn]] void Corrupt(std::string_view reason) const;
@@ -149,7 +149,7 @@ std::string ImmutableUri(const fs::path& file) {
 
 }  // namespace
 
-PreferenceStore::Db::Db(const fs::path& file, Mode mode) : path(file) {
+PreferenceStore::Db::Db(const fs::path& file, Mode mode, Durability durability) : path(file) {
   sqlite3* raw = nullptr;
   const std::string name = mode == Mode::Memory ? ":memory:" : mode == Mode::Read ? ImmutableUri(path) : path.string();
   const int flags = mode == Mode::Read ? SQLITE_OPEN_READONLY | SQLITE_OPEN_URI : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
@@ -167,7 +167,7 @@ PreferenceStore::Db::Db(const fs::path& file, Mode mode) : path(file) {
     // WAL with FULL sync fsyncs the log at every commit: a commit that returned survives a power cut.
     if (Pragma("PRAGMA journal_mode = WAL") != "wal")
       throw PrefsError(fmt::format("{}: cannot switch the preference file to WAL journaling", path.string()));
-    Pragma("PRAGMA synchronous = FULL");
+    Pragma(durability == Durability::Synced ? "PRAGMA synchronous = FULL" : "PRAGMA synchronous = OFF");
   }
   if (mode != Mode::Read) {
     // BLOB affinity keeps each value's storage class as bound: that is how the type is remembered.
@@ -223,14 +223,14 @@ bool PreferenceStore::Db::StepRow(sqlite3_stmt* s, std::string_view doing, std::
   return false;
 }
 
-PreferenceStore::PreferenceStore(const fs::path& folder) : path_(folder / kFileName) {
+PreferenceStore::PreferenceStore(const fs::path& folder, Durability durability) : path_(folder / kFileName) {
   std::error_code ec;
   fs::create_directories(folder, ec);
   if (ec || !fs::is_directory(folder))
     throw PrefsError(fmt::format("{}: cannot use it as the preference folder: {}", folder.string(),
                                  ec ? ec.message() : "not a folder"));
   try {
-    db_ = std::make_unique<Db>(path_);
+    db_ = std::make_unique<Db>(path_, Db::Mode::Write, durability);
   } catch (const PrefsError& refused) {
     if (!DiskIsFull(folder)) throw;
     OpenUnsaved(refused.what());
@@ -239,7 +239,7 @@ PreferenceStore::PreferenceStore(const fs::path& folder) : path_(folder / kFileN
     Log::Warning("preference file {} could not be read ({}); moved it to {} and started empty", path_.string(),
                  bad.reason, movedAside_.string());
     try {
-      db_ = std::make_unique<Db>(path_);
+      db_ = std::make_unique<Db>(path_, Db::Mode::Write, durability);
     } catch (const NotADatabase& again) {
       throw PrefsError(fmt::format("{}: a new preference file cannot be read: {}", path_.string(), again.reason));
     }

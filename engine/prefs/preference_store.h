@@ -20,7 +20,7 @@ struct PrefEntry {
 
 // Text, integer and float values under text keys, in one SQLite file (WAL, synchronous FULL).
 // Every Set and Delete is committed to disk before it returns, so a killed process or a power cut
-// loses nothing that was written. Keys and values are stored byte for byte.
+// loses nothing that was written (a Scratch store leaves the flushing to the system). Keys and values are stored byte for byte.
 //
 // Typed reads are strict: a key that is absent, or that holds
 // another type, reads as the default (GetInt on a float or on the text "5" gives the default; no
@@ -32,12 +32,14 @@ struct PrefEntry {
 class PreferenceStore {
  public:
   static constexpr const char* kFileName = "prefs.sqlite";
+  // Scratch: a folder thrown away after the run (the sim's own), whose commits skip the disk sync.
+  enum class Durability { Synced, Scratch };
 
   // Opens or creates `folder`/prefs.sqlite, creating the folder when missing. Throws PrefsError
   // naming the path when that fails for any reason other than a corrupt file or a full disk. On a
   // full disk the store is read as it stands, a warning says progress cannot be saved, and this
   // run's writes are kept in memory only (unsaved()).
-  explicit PreferenceStore(const std::filesystem::path& folder);
+  explicit PreferenceStore(const std::filesystem::path& folder, Durability durability = Durability::Synced);
   ~PreferenceStore();
   PreferenceStore(const PreferenceStore&) = delete;
   PreferenceStore& operator=(const PreferenceStore&) = delete;

@@ -1,6 +1,8 @@
 #include "engine/render/camera.h"
 
-#include "engine/assets/codecs.h"
+#include <vector>
+
+#include "engine/assets/field_codec.h"
 #include "engine/core/world.h"
 #include "engine/render/sprite.h"
 
@@ -9,6 +11,28 @@ namespace rw {
 RW_ENUM_NAMES(CameraClearFlags, "SolidColor", "Skybox");
 RW_ENUM_NAMES(CameraFit, "Height", "Width");
 RW_REGISTER_COMPONENT(Camera);
+
+namespace {
+
+// The cameras of a world that have woken and not yet gone, in the order they woke: finding the
+// main one looks at these instead of every object of the scene.
+struct WokenCameras final : WorldSystem {
+  explicit WokenCameras(World&) {}
+  std::vector<Camera*> cameras;
+};
+
+// The first camera in the scene's order that is enabled and not a view target, tagged first.
+Camera* SearchScene(const World& world) {
+  Camera* first = nullptr;
+  for (Camera* c : world.FindObjectsOfType<Camera>()) {
+    if (!c->enabled() || c->targetView) continue;
+    if (c->gameObject().CompareTag("MainCamera")) return c;
+    if (!first) first = c;
+  }
+  return first;
+}
+
+}  // namespace
 
 void Camera::Fields(FieldVisitor& v) {
   v("orthographicSize", orthographicSize);
@@ -48,14 +72,24 @@ glm::vec2 Camera::WorldToScreen(glm::vec2 world) const {
   return pixelOffset_ + glm::vec2(pixelSize_.x * 0.5f + (world.x - eye.x) * ppu, pixelSize_.y * 0.5f - (world.y - eye.y) * ppu);
 }
 
+void Camera::Awake() { world().system<WokenCameras>().cameras.push_back(this); }
+
+void Camera::OnDestroy() { std::erase(world().system<WokenCameras>().cameras, this); }
+
 Camera* Camera::main(const World& world) {
-  Camera* first = nullptr;
-  for (Camera* c : world.FindObjectsOfType<Camera>()) {
-    if (!c->enabled() || c->targetView) continue;
-    if (c->gameObject().CompareTag("MainCamera")) return c;
-    if (!first) first = c;
+  const WokenCameras* woken = world.findSystem<WokenCameras>();
+  if (!woken) return nullptr;
+  Camera *tagged = nullptr, *any = nullptr;
+  int taggedCount = 0, anyCount = 0;
+  for (Camera* c : woken->cameras) {
+    if (!c->isActiveAndEnabled() || c->IsDestroying() || c->gameObject().IsDestroying() || c->targetView) continue;
+    ++anyCount;
+    if (!any) any = c;
+    if (c->gameObject().CompareTag("MainCamera") && !taggedCount++) tagged = c;
   }
-  return first;
+  if (taggedCount == 1) return tagged;
+  if (taggedCount == 0 && anyCount <= 1) return any;
+  return SearchScene(world);  // several to choose from: the scene's order decides
 }
 
 }  // namespace rw

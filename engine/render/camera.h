@@ -30,6 +30,8 @@ class Camera final : public Behaviour {
   bool targetView = false;
 
   void Fields(FieldVisitor& v) override;
+  void Awake() override;
+  void OnDestroy() override;
 
   // The screen this camera draws to; the render system sets it every frame.
   int pixelWidth() const { return pixelSize_.x; }

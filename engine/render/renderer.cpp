@@ -1,6 +1,6 @@
 #include "engine/render/renderer.h"
 
-#include "engine/assets/codecs.h"
+#include "engine/assets/field_codec.h"
 #include "engine/render/material.h"
 
 namespace rw {

@@ -13,8 +13,12 @@ struct Codec<Keyframe> {
     static const FieldCodec codec{&Read, &Write};
     return codec;
   }
-  static void Read(const Json& j, void* p, ReadContext& ctx) { ReadValue(j, *static_cast<Keyframe*>(p), ctx); }
-  static Json Write(const void* p, WriteContext& ctx) { return WriteValue(*static_cast<const Keyframe*>(p), ctx); }
+  static void Read(const FieldCodec&, const Json& j, void* p, ReadContext& ctx) {
+    ReadValue(j, *static_cast<Keyframe*>(p), ctx);
+  }
+  static Json Write(const FieldCodec&, const void* p, WriteContext& ctx) {
+    return WriteValue(*static_cast<const Keyframe*>(p), ctx);
+  }
 
   static void ReadValue(const Json& j, Keyframe& k, ReadContext& ctx) {
     k = Keyframe{};

@@ -2,7 +2,7 @@
 
 #include <glm/common.hpp>
 
-#include "engine/assets/codecs.h"
+#include "engine/assets/field_codec.h"
 #include "engine/core/game_object.h"
 #include "engine/render/camera.h"
 #include "engine/ui/rect_transform.h"

@@ -1,6 +1,6 @@
 #include "engine/ui/graphic.h"
 
-#include "engine/assets/codecs.h"
+#include "engine/assets/field_codec.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_draw_list.h"
 

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <vector>
 
-#include "engine/assets/codecs.h"
+#include "engine/assets/field_codec.h"
 #include "engine/core/game_object.h"
 #include "engine/ui/rect_transform.h"
 

@@ -6,7 +6,7 @@
 #include <glm/gtc/constants.hpp>
 #include <vector>
 
-#include "engine/assets/codecs.h"
+#include "engine/assets/field_codec.h"
 #include "engine/render/material.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/rect_transform.h"

@@ -2,7 +2,7 @@
 
 #include <glm/vec4.hpp>
 
-#include "engine/assets/codecs.h"
+#include "engine/assets/field_codec.h"
 #include "engine/core/world.h"
 #include "engine/ui/ui_screen.h"
 

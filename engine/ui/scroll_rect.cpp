@@ -4,7 +4,7 @@
 #include <cmath>
 #include <glm/vec4.hpp>
 
-#include "engine/assets/codecs.h"
+#include "engine/assets/field_codec.h"
 #include "engine/core/world.h"
 
 namespace rw {

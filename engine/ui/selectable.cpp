@@ -1,6 +1,6 @@
 #include "engine/ui/selectable.h"
 
-#include "engine/assets/codecs.h"
+#include "engine/assets/field_codec.h"
 #include "engine/ui/graphic.h"
 
 namespace rw {

@@ -7,7 +7,7 @@ namespace rw {
 // Where content sits in its rectangle (text, grid cells).
 enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
 
-// Authored by name (see RW_ENUM_NAMES in engine/assets/codecs.h); here because several widgets share it.
+// Authored by name (see RW_ENUM_NAMES in engine/assets/field_codec.h); here because several widgets share it.
 constexpr auto EnumNamesOf(TextAnchor) {
   return std::to_array<const char*>({"UpperLeft", "UpperCenter", "UpperRight", "MiddleLeft", "MiddleCenter",
                                      "MiddleRight", "LowerLeft", "LowerCenter", "LowerRight"});

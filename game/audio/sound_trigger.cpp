@@ -1,6 +1,6 @@
 #include "game/audio/sound_trigger.h"
 
-#include "engine/assets/codecs.h"
+#include "engine/assets/field_codec.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/physics/collider_2d.h"
 #include "game/audio/sound_manager.h"

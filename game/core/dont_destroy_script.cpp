@@ -1,6 +1,6 @@
 #include "game/core/dont_destroy_script.h"
 
-#include "engine/assets/codecs.h"
+#include "engine/assets/field_codec.h"
 #include "engine/core/world.h"
 
 namespace rw {

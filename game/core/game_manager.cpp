@@ -2,7 +2,7 @@
 
 #include "engine/anim/animator.h"
 #include "engine/assets/assets.h"
-#include "engine/assets/codecs.h"
+#include "engine/assets/field_codec.h"
 #include "engine/base/log.h"
 #include "engine/core/routine_scheduler.h"
 #include "engine/core/world.h"

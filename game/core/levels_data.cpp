@@ -1,6 +1,6 @@
 #include "game/core/levels_data.h"
 
-#include "engine/assets/codecs.h"
+#include "engine/assets/field_codec.h"
 #include "engine/core/random.h"
 #include "engine/prefs/player_prefs.h"
 #include "game/save/save_config.h"

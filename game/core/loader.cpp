@@ -1,6 +1,6 @@
 #include "game/core/loader.h"
 
-#include "engine/assets/codecs.h"
+#include "engine/assets/field_codec.h"
 #include "engine/core/world.h"
 #include "engine/scene/scene_manager.h"
 #include "game/core/levels_data.h"

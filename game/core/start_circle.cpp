@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "engine/assets/codecs.h"
+#include "engine/assets/field_codec.h"
 #include "engine/core/world.h"
 #include "engine/render/material.h"
 #include "engine/tween/tween_manager.h"

@@ -1,6 +1,6 @@
 #include "game/core/time_manager.h"
 
-#include "engine/assets/codecs.h"
+#include "engine/assets/field_codec.h"
 #include "engine/base/log.h"
 #include "engine/core/world.h"
 

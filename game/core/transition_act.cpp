@@ -1,6 +1,6 @@
 #include "game/core/transition_act.h"
 
-#include "engine/assets/codecs.h"
+#include "engine/assets/field_codec.h"
 #include "engine/base/log.h"
 #include "engine/core/world.h"
 #include "engine/tween/tween_manager.h"

@@ -1,6 +1,6 @@
 #include "game/debug/debug_only.h"
 
-#include "engine/assets/codecs.h"
+#include "engine/assets/field_codec.h"
 #include "engine/core/game_object.h"
 
 namespace rw {

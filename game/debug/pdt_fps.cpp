@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "engine/assets/codecs.h"
+#include "engine/assets/field_codec.h"
 #include "engine/core/time.h"
 #include "engine/base/log.h"
 #include "engine/ui/text.h"

@@ -1,7 +1,7 @@
 #include "game/effects/break_effect.h"
 
 #include "engine/assets/assets.h"
-#include "engine/assets/codecs.h"
+#include "engine/assets/field_codec.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/core/world.h"

@@ -1,6 +1,6 @@
 #include "game/effects/camera_size.h"
 
-#include "engine/assets/codecs.h"
+#include "engine/assets/field_codec.h"
 #include "engine/core/game_object.h"
 #include "engine/render/camera.h"
 

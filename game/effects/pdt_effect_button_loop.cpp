@@ -1,6 +1,6 @@
 #include "game/effects/pdt_effect_button_loop.h"
 
-#include "engine/assets/codecs.h"
+#include "engine/assets/field_codec.h"
 #include "engine/core/world.h"
 #include "engine/render/particle_system.h"
 #include "engine/ui/toggle.h"

@@ -1,6 +1,6 @@
 #include "game/effects/pdt_scrolling_uvs.h"
 
-#include "engine/assets/codecs.h"
+#include "engine/assets/field_codec.h"
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
 #include "engine/render/material.h"

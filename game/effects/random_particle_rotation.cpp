@@ -1,6 +1,6 @@
 #include "game/effects/random_particle_rotation.h"
 
-#include "engine/assets/codecs.h"
+#include "engine/assets/field_codec.h"
 #include "engine/core/random.h"
 #include "engine/core/transform.h"
 #include "engine/render/particle_system.h"

@@ -1,6 +1,6 @@
 #include "game/effects/skybox_switch.h"
 
-#include "engine/assets/codecs.h"
+#include "engine/assets/field_codec.h"
 #include "engine/render/camera.h"
 #include "engine/ui/toggle.h"
 

@@ -1,6 +1,6 @@
 #include "game/effects/ui_camera_size.h"
 
-#include "engine/assets/codecs.h"
+#include "engine/assets/field_codec.h"
 #include "engine/render/camera.h"
 
 namespace rw {

@@ -5,7 +5,7 @@
 #include <stdexcept>
 
 #include "engine/assets/assets.h"
-#include "engine/assets/codecs.h"
+#include "engine/assets/field_codec.h"
 #include "engine/base/log.h"
 #include "engine/platform/platform.h"
 #include "engine/render/sprite_atlas.h"

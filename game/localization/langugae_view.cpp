@@ -1,6 +1,6 @@
 #include "game/localization/langugae_view.h"
 
-#include "engine/assets/codecs.h"
+#include "engine/assets/field_codec.h"
 #include "engine/base/log.h"
 #include "engine/core/game_object.h"
 #include "engine/render/sprite.h"

@@ -1,6 +1,6 @@
 #include "game/meta/collection_info.h"
 
-#include "engine/assets/codecs.h"
+#include "engine/assets/field_codec.h"
 #include "engine/render/sprite.h"
 #include "game/localization/language_manager.h"
 #include "game/save/save_manager.h"

@@ -1,6 +1,6 @@
 #include "game/services/android_hide.h"
 
-#include "engine/assets/codecs.h"
+#include "engine/assets/field_codec.h"
 #include "engine/core/game_object.h"
 
 namespace rw {

@@ -1,6 +1,6 @@
 #include "game/services/feedback_button.h"
 
-#include "engine/assets/codecs.h"
+#include "engine/assets/field_codec.h"
 #include "engine/core/game_object.h"
 #include "game/services/tamzor_utils.h"
 

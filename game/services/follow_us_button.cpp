@@ -1,6 +1,6 @@
 #include "game/services/follow_us_button.h"
 
-#include "engine/assets/codecs.h"
+#include "engine/assets/field_codec.h"
 #include "game/ui/meta/follow_us_view.h"
 
 namespace rw {

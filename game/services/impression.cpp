@@ -1,6 +1,6 @@
 #include "game/services/impression.h"
 
-#include "engine/assets/codecs.h"
+#include "engine/assets/field_codec.h"
 #include "game/services/tamzor_analytics_manager.h"
 #include "game/services/tamzor_types.h"
 

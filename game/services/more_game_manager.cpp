@@ -2,7 +2,7 @@
 
 #include <charconv>
 
-#include "engine/assets/codecs.h"
+#include "engine/assets/field_codec.h"
 #include "engine/platform/platform.h"
 #include "game/debug/debug_helper.h"
 #include "game/services/tamzor_analytics_manager.h"

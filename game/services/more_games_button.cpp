@@ -1,6 +1,6 @@
 #include "game/services/more_games_button.h"
 
-#include "engine/assets/codecs.h"
+#include "engine/assets/field_codec.h"
 #include "game/services/more_game_manager.h"
 
 namespace rw {

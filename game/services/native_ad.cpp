@@ -1,6 +1,6 @@
 #include "game/services/native_ad.h"
 
-#include "engine/assets/codecs.h"
+#include "engine/assets/field_codec.h"
 #include "game/services/tamzor_ad_manager.h"
 
 namespace rw {

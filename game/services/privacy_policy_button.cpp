@@ -1,6 +1,6 @@
 #include "game/services/privacy_policy_button.h"
 
-#include "engine/assets/codecs.h"
+#include "engine/assets/field_codec.h"
 #include "engine/core/game_object.h"
 #include "engine/base/log.h"
 #include "game/services/tamzor_utils.h"

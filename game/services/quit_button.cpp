@@ -1,6 +1,6 @@
 #include "game/services/quit_button.h"
 
-#include "engine/assets/codecs.h"
+#include "engine/assets/field_codec.h"
 #include "engine/platform/platform.h"
 #include "engine/ui/button.h"
 

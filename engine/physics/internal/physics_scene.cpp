@@ -226,8 +226,10 @@ void PhysicsScene::SyncFromTransform(PhysicsBody& body) {
   const float angle = Unwrap(pose.angle, body.syncedAngle);
   if (!(pose.position == body.syncedPosition) || std::abs(angle - body.syncedAngle) > 1e-6f) {
     body.body->SetTransform(pose.position, angle);
-    // Box2D does not wake a body it is told to move, and a sleeping body finds no new contacts.
+    // Box2D does not wake a body it is told to move, nor what rests on it: a sleeping body finds
+    // no new contacts and would stay floating where its support was.
     body.body->SetAwake(true);
+    for (b2ContactEdge* edge = body.body->GetContactList(); edge; edge = edge->next) edge->other->SetAwake(true);
     body.syncedPosition = pose.position;
     body.syncedAngle = angle;
   }
@@ -245,21 +247,25 @@ void PhysicsScene::SyncAllFromTransforms() {
   for (PhysicsBody* body : bodies_) SyncFromTransform(*body);
 }
 
+// Out of line: WritePose stays small for the common case of a parent already cached.
+[[gnu::noinline]] void PhysicsScene::Refresh(ParentCache& cache, const Transform& parent) {
+  cache.parent = &parent;
+  cache.matrix = parent.localToWorldMatrix();
+  cache.moves = glm::mat3(cache.matrix) == glm::mat3(1) ? glm::vec3(cache.matrix[3]) : std::optional<glm::vec3>();
+  if (!cache.moves) cache.inverse = glm::inverse(cache.matrix);
+  cache.rotation = parent.rotation();
+  cache.inverseRotation = glm::inverse(cache.rotation);
+  cache.turnsAboutZ = TurnsAboutZ(cache.rotation);
+  cache.unturned = cache.rotation == glm::quat(1, 0, 0, 0);
+}
+
 void PhysicsScene::WritePose(PhysicsBody& body, ParentCache& cache) {
   const b2Vec2 p = body.body->GetPosition();
   const float angle = body.body->GetAngle();
   if (p == body.syncedPosition && angle == body.syncedAngle) return;
   Transform& t = body.owner->transform();
   const Transform* parent = t.parent();
-  if (parent && cache.parent != parent) {
-    cache.parent = parent;
-    cache.matrix = parent->localToWorldMatrix();
-    cache.moves = glm::mat3(cache.matrix) == glm::mat3(1) ? glm::vec3(cache.matrix[3]) : std::optional<glm::vec3>();
-    if (!cache.moves) cache.inverse = glm::inverse(cache.matrix);
-    cache.rotation = parent->rotation();
-    cache.inverseRotation = glm::inverse(cache.rotation);
-    cache.turnsAboutZ = TurnsAboutZ(cache.rotation);
-  }
+  if (parent && cache.parent != parent) Refresh(cache, *parent);
   glm::vec3 local = t.localPosition();
   if (parent && cache.moves) {
     // A parent that only moves (a rope's holder): no matrix to undo.
@@ -276,7 +282,7 @@ void PhysicsScene::WritePose(PhysicsBody& body, ParentCache& cache) {
     if (flat && TurnsAboutZ(rotation)) {
       const b2Rot& q = body.body->GetTransform().q;
       rotation = ZTurn(q.c, q.s);
-      if (parent) {
+      if (parent && !cache.unturned) {
         // Both turn about z alone: the product keeps w and z only.
         const glm::quat& back = cache.inverseRotation;
         rotation = {back.w * rotation.w - back.z * rotation.z, 0, 0, back.w * rotation.z + back.z * rotation.w};
@@ -375,22 +381,21 @@ void PhysicsScene::RebuildCollider(ColliderFixtures& cf) {
   ApplyMass(*cf.body);
 }
 
-void PhysicsScene::CheckColliders(PhysicsBody& body, std::vector<ColliderFixtures*>& reattach) {
-  for (ColliderFixtures* cf : body.colliders) {
-    const GameObject& go = *cf->object;
-    if (go.layer != cf->layer) {
-      cf->layer = go.layer;
-      for (b2Fixture* f : cf->fixtures) f->Refilter();
-    }
-    if (body.owner == &go) continue;  // moves with its body: only its layer matters here
-    if (go.transform().parent() != cf->parent) {
-      reattach.push_back(cf);
-    } else if (ChainChanges(go.transform(), &body.owner->transform()) != cf->relativeChanges) {
-      cf->relativeChanges = ChainChanges(go.transform(), &body.owner->transform());
-      const glm::mat4 relative =
-          glm::inverse(body.owner->transform().localToWorldMatrix()) * go.transform().localToWorldMatrix();
-      if (!Near(relative, cf->relative)) RebuildCollider(*cf);
-    }
+// A collider on another object than its body's, or on a new layer (the step's loop asks only then).
+void PhysicsScene::CheckCollider(PhysicsBody& body, ColliderFixtures& cf, std::vector<ColliderFixtures*>& reattach) {
+  const GameObject& go = *cf.object;
+  if (go.layer != cf.layer) {
+    cf.layer = go.layer;
+    for (b2Fixture* f : cf.fixtures) f->Refilter();
+  }
+  if (body.owner == &go) return;  // moves with its body: only its layer matters here
+  if (go.transform().parent() != cf.parent) {
+    reattach.push_back(&cf);
+  } else if (ChainChanges(go.transform(), &body.owner->transform()) != cf.relativeChanges) {
+    cf.relativeChanges = ChainChanges(go.transform(), &body.owner->transform());
+    const glm::mat4 relative =
+        glm::inverse(body.owner->transform().localToWorldMatrix()) * go.transform().localToWorldMatrix();
+    if (!Near(relative, cf.relative)) RebuildCollider(cf);
   }
 }
 
@@ -465,21 +470,23 @@ void PhysicsScene::Simulate(float dt) {
   RetryJoints();
   if (!bodiesSorted_) SortBodies();
   std::vector<ColliderFixtures*> reattach;
+  // Bodies moved by hand or held on an axis; only those of a rigidbody, which reattaching keeps.
+  std::vector<PhysicsBody*> steered;
   for (size_t i = 0; i < bodies_.size(); ++i) {
     PhysicsBody& body = *bodies_[i];
     SyncFromTransform(body);
-    CheckColliders(body, reattach);
+    for (ColliderFixtures* cf : body.colliders)
+      if (cf->object != body.owner || cf->object->layer != cf->layer) CheckCollider(body, *cf, reattach);
+    if ((body.moving || body.rotating || body.frozen) && body.rigidbody) steered.push_back(&body);
   }
   for (ColliderFixtures* cf : reattach) {
     Detach(*cf);
     Attach(*cf);
   }
-  for (PhysicsBody* body : bodies_)
-    if (body->moving || body->rotating || body->frozen) BeforeStep(*body, dt);
+  for (PhysicsBody* body : steered) BeforeStep(*body, dt);
   contacts_.SetStep(++step_);
   box2d_.Step(dt, world_.project().velocityIterations, world_.project().positionIterations);
-  for (PhysicsBody* body : bodies_)
-    if (body->moving || body->rotating || body->frozen) AfterStep(*body);
+  for (PhysicsBody* body : steered) AfterStep(*body);
 }
 
 void PhysicsScene::BeforeStep(PhysicsBody& body, float dt) {

@@ -55,9 +55,11 @@ class PhysicsScene final : b2ContactFilter, b2DestructionListener {
     std::optional<glm::vec3> moves;  // the parent's offset when its matrix is a translation alone
     glm::quat rotation{1, 0, 0, 0}, inverseRotation{1, 0, 0, 0};
     bool turnsAboutZ = true;
+    bool unturned = true;  // the parent's rotation is none: a child's local turn is its world turn
   };
   // Writes a body's pose to its transform (keeping z and the x/y rotation) and records it as synced.
   void WritePose(PhysicsBody& body, ParentCache& cache);
+  static void Refresh(ParentCache& cache, const Transform& parent);
   void WritePose(PhysicsBody& body) {
     ParentCache cache;
     WritePose(body, cache);
@@ -85,7 +87,7 @@ class PhysicsScene final : b2ContactFilter, b2DestructionListener {
   void Detach(ColliderFixtures& fixtures);
   void BuildFixtures(ColliderFixtures& fixtures);
   void DestroyFixtures(ColliderFixtures& fixtures);
-  void CheckColliders(PhysicsBody& body, std::vector<ColliderFixtures*>& reattach);
+  void CheckCollider(PhysicsBody& body, ColliderFixtures& fixtures, std::vector<ColliderFixtures*>& reattach);
   void RetryJoints();
   bool TryCreateJoint(Joint2D& joint);
   void DestroyJoint(Joint2D& joint);

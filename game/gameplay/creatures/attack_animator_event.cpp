@@ -1,6 +1,6 @@
 #include "game/gameplay/creatures/attack_animator_event.h"
 
-#include "engine/assets/codecs.h"
+#include "engine/assets/field_codec.h"
 
 namespace rw {
 

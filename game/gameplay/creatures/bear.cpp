@@ -1,6 +1,6 @@
 #include "game/gameplay/creatures/bear.h"
 
-#include "engine/assets/codecs.h"
+#include "engine/assets/field_codec.h"
 #include "engine/core/world.h"
 #include "engine/physics/box_collider_2d.h"
 #include "engine/physics/physics_2d.h"

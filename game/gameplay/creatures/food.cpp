@@ -1,6 +1,6 @@
 #include "game/gameplay/creatures/food.h"
 
-#include "engine/assets/codecs.h"
+#include "engine/assets/field_codec.h"
 #include "engine/core/world.h"
 #include "engine/physics/layer_mask.h"
 #include "engine/physics/rigidbody_2d.h"

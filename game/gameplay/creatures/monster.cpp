@@ -1,7 +1,7 @@
 #include "game/gameplay/creatures/monster.h"
 
 #include "engine/anim/animator.h"
-#include "engine/assets/codecs.h"
+#include "engine/assets/field_codec.h"
 #include "engine/core/world.h"
 #include "engine/physics/capsule_collider_2d.h"
 #include "engine/physics/collider_2d.h"

@@ -1,6 +1,6 @@
 #include "game/gameplay/hero/decoration_controller.h"
 
-#include "engine/assets/codecs.h"
+#include "engine/assets/field_codec.h"
 #include "engine/core/game_object.h"
 #include "engine/render/material.h"
 #include "engine/render/renderer.h"

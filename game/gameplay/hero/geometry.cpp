@@ -1,7 +1,7 @@
 #include "game/gameplay/hero/geometry.h"
 
 #include "engine/assets/assets.h"
-#include "engine/assets/codecs.h"
+#include "engine/assets/field_codec.h"
 #include "engine/render/material.h"
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"

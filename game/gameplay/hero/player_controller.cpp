@@ -1,6 +1,6 @@
 #include "game/gameplay/hero/player_controller.h"
 
-#include "engine/assets/codecs.h"
+#include "engine/assets/field_codec.h"
 #include "engine/base/log.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"

@@ -1,6 +1,6 @@
 #include "game/gameplay/hero/player_sound_controller.h"
 
-#include "engine/assets/codecs.h"
+#include "engine/assets/field_codec.h"
 #include "engine/audio/audio_clip.h"
 #include "game/audio/sound_manager.h"
 

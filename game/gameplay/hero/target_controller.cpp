@@ -3,7 +3,7 @@
 #include <glm/common.hpp>
 
 #include "engine/anim/animator.h"
-#include "engine/assets/codecs.h"
+#include "engine/assets/field_codec.h"
 #include "engine/base/log.h"
 #include "engine/core/random.h"
 #include "engine/core/world.h"

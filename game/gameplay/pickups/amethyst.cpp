@@ -1,6 +1,6 @@
 #include "game/gameplay/pickups/amethyst.h"
 
-#include "engine/assets/codecs.h"
+#include "engine/assets/field_codec.h"
 #include "engine/core/world.h"
 #include "engine/tween/transform_tweens.h"
 #include "game/audio/sound_manager.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/assets/codecs.h"
+#include "engine/assets/field_codec.h"
 #include "engine/base/log.h"
 #include "engine/core/world.h"
 #include "engine/physics/collider_2d.h"

@@ -1,7 +1,7 @@
 #include "game/gameplay/pickups/door.h"
 
 #include "engine/anim/animator.h"
-#include "engine/assets/codecs.h"
+#include "engine/assets/field_codec.h"
 #include "engine/physics/collider_2d.h"
 
 namespace rw {

@@ -1,6 +1,6 @@
 #include "game/gameplay/pickups/emerald.h"
 
-#include "engine/assets/codecs.h"
+#include "engine/assets/field_codec.h"
 #include "game/gameplay/traps/elevator.h"
 #include "game/gameplay/water_fire/floating_planks.h"
 

@@ -1,6 +1,6 @@
 #include "game/gameplay/pickups/gem.h"
 
-#include "engine/assets/codecs.h"
+#include "engine/assets/field_codec.h"
 #include "engine/core/world.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/tween/transform_tweens.h"

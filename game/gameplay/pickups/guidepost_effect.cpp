@@ -1,7 +1,7 @@
 #include "game/gameplay/pickups/guidepost_effect.h"
 
 #include "engine/anim/animator.h"
-#include "engine/assets/codecs.h"
+#include "engine/assets/field_codec.h"
 #include "engine/core/routine.h"
 
 namespace rw {

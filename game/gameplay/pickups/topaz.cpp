@@ -1,7 +1,7 @@
 #include "game/gameplay/pickups/topaz.h"
 
 #include "engine/anim/animation.h"
-#include "engine/assets/codecs.h"
+#include "engine/assets/field_codec.h"
 #include "engine/core/world.h"
 #include "game/audio/sound_manager.h"
 #include "game/core/event_config.h"

@@ -5,7 +5,7 @@
 #include <glm/geometric.hpp>
 
 #include "engine/assets/assets.h"
-#include "engine/assets/codecs.h"
+#include "engine/assets/field_codec.h"
 #include "engine/base/log.h"
 #include "engine/core/world.h"
 #include "engine/physics/hinge_joint_2d.h"
@@ -33,7 +33,8 @@ void Rope::Fields(FieldVisitor& v) {
 }
 
 void Rope::Update() {
-  if (RopeRenderer* r = ropeRenderer.Get()) r->DrawRope(chainList);
+  // The smooth line is only for the picture.
+  if (RopeRenderer* r = ropeRenderer.Get(); r && world().drawing()) r->DrawRope(chainList);
   survivalTimer += time().deltaTime;
 }
 

@@ -1,6 +1,6 @@
 #include "game/gameplay/rope/rope_end_obj.h"
 
-#include "engine/assets/codecs.h"
+#include "engine/assets/field_codec.h"
 #include "engine/core/game_object.h"
 
 namespace rw {

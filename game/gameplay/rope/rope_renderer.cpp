@@ -1,6 +1,6 @@
 #include "game/gameplay/rope/rope_renderer.h"
 
-#include "engine/assets/codecs.h"
+#include "engine/assets/field_codec.h"
 #include "engine/core/world.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/material.h"

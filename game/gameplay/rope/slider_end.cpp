@@ -1,6 +1,6 @@
 #include "game/gameplay/rope/slider_end.h"
 
-#include "engine/assets/codecs.h"
+#include "engine/assets/field_codec.h"
 #include "engine/core/world.h"
 #include "engine/physics/collider_2d.h"
 #include "game/gameplay/rope/rope.h"

@@ -1,6 +1,6 @@
 #include "game/gameplay/traps/abyss.h"
 
-#include "engine/assets/codecs.h"
+#include "engine/assets/field_codec.h"
 #include "engine/physics/collision_2d.h"
 #include "game/core/game_interfaces.h"
 

@@ -1,7 +1,7 @@
 #include "game/gameplay/traps/bomb.h"
 
 #include "engine/assets/assets.h"
-#include "engine/assets/codecs.h"
+#include "engine/assets/field_codec.h"
 #include "engine/core/world.h"
 #include "engine/physics/collider_2d.h"
 #include "engine/physics/collision_2d.h"

@@ -1,6 +1,6 @@
 #include "game/gameplay/traps/breakable_spikes.h"
 
-#include "engine/assets/codecs.h"
+#include "engine/assets/field_codec.h"
 #include "engine/core/world.h"
 #include "game/effects/break_effect.h"
 

@@ -1,6 +1,6 @@
 #include "game/gameplay/traps/broken_board_effect.h"
 
-#include "engine/assets/codecs.h"
+#include "engine/assets/field_codec.h"
 #include "engine/core/game_object.h"
 #include "engine/physics/box_collider_2d.h"
 #include "engine/render/particle_system.h"

@@ -4,7 +4,7 @@
 
 #include "engine/anim/animator.h"
 #include "engine/assets/assets.h"
-#include "engine/assets/codecs.h"
+#include "engine/assets/field_codec.h"
 #include "engine/core/time.h"
 #include "engine/core/world.h"
 #include "engine/physics/collider_2d.h"

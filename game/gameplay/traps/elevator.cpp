@@ -2,7 +2,7 @@
 
 #include <glm/geometric.hpp>
 
-#include "engine/assets/codecs.h"
+#include "engine/assets/field_codec.h"
 #include "engine/audio/audio_source.h"
 #include "engine/base/log.h"
 #include "engine/core/routine.h"

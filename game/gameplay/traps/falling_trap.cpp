@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/assets/codecs.h"
+#include "engine/assets/field_codec.h"
 #include "engine/physics/collider_2d.h"
 #include "engine/physics/collision_2d.h"
 #include "game/core/game_interfaces.h"

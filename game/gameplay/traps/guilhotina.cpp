@@ -1,6 +1,6 @@
 #include "game/gameplay/traps/guilhotina.h"
 
-#include "engine/assets/codecs.h"
+#include "engine/assets/field_codec.h"
 #include "engine/core/world.h"
 #include "engine/physics/collider_2d.h"
 #include "engine/physics/physics_2d.h"

@@ -1,6 +1,6 @@
 #include "game/gameplay/traps/moving_platform.h"
 
-#include "engine/assets/codecs.h"
+#include "engine/assets/field_codec.h"
 #include "engine/base/log.h"
 #include "engine/tween/transform_tweens.h"
 

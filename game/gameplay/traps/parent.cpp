@@ -3,7 +3,7 @@
 #include <glm/geometric.hpp>
 
 #include "engine/anim/animator.h"
-#include "engine/assets/codecs.h"
+#include "engine/assets/field_codec.h"
 #include "engine/core/world.h"
 #include "engine/physics/collider_2d.h"
 #include "engine/physics/physics_2d.h"

@@ -1,6 +1,6 @@
 #include "game/gameplay/traps/rotate.h"
 
-#include "engine/assets/codecs.h"
+#include "engine/assets/field_codec.h"
 #include "engine/core/time.h"
 #include "engine/physics/rigidbody_2d.h"
 

@@ -1,6 +1,6 @@
 #include "game/gameplay/traps/saw.h"
 
-#include "engine/assets/codecs.h"
+#include "engine/assets/field_codec.h"
 #include "engine/physics/hinge_joint_2d.h"
 #include "game/gameplay/traps/move_loop.h"
 

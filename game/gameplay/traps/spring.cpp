@@ -1,6 +1,6 @@
 #include "game/gameplay/traps/spring.h"
 
-#include "engine/assets/codecs.h"
+#include "engine/assets/field_codec.h"
 #include "engine/core/routine.h"
 #include "engine/physics/collider_2d.h"
 #include "engine/physics/collision_2d.h"

@@ -1,6 +1,6 @@
 #include "game/gameplay/water_fire/fire_manager.h"
 
-#include "engine/assets/codecs.h"
+#include "engine/assets/field_codec.h"
 #include "engine/core/world.h"
 #include "game/gameplay/water_fire/fire_source.h"
 

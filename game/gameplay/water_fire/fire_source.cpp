@@ -1,6 +1,6 @@
 #include "game/gameplay/water_fire/fire_source.h"
 
-#include "engine/assets/codecs.h"
+#include "engine/assets/field_codec.h"
 #include "engine/core/game_object.h"
 #include "game/audio/sound_manager.h"
 #include "game/core/game_manager.h"

@@ -1,6 +1,6 @@
 #include "game/gameplay/water_fire/floating_planks.h"
 
-#include "engine/assets/codecs.h"
+#include "engine/assets/field_codec.h"
 #include "engine/core/time.h"
 #include "engine/physics/rigidbody_2d.h"
 #include "game/audio/sound_manager.h"

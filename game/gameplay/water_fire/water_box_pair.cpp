@@ -1,6 +1,6 @@
 #include "game/gameplay/water_fire/water_box_pair.h"
 
-#include "engine/assets/codecs.h"
+#include "engine/assets/field_codec.h"
 
 namespace rw {
 

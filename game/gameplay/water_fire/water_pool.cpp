@@ -1,6 +1,6 @@
 #include "game/gameplay/water_fire/water_pool.h"
 
-#include "engine/assets/codecs.h"
+#include "engine/assets/field_codec.h"
 #include "engine/core/game_object.h"
 #include "engine/physics/collider_2d.h"
 #include "engine/physics/collision_2d.h"

@@ -1,7 +1,7 @@
 #include "game/gameplay/water_fire/water_tap.h"
 
 #include "engine/anim/animation.h"
-#include "engine/assets/codecs.h"
+#include "engine/assets/field_codec.h"
 #include "engine/core/game_object.h"
 #include "engine/physics/collider_2d.h"
 #include "game/audio/sound_manager.h"

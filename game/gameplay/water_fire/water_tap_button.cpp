@@ -1,6 +1,6 @@
 #include "game/gameplay/water_fire/water_tap_button.h"
 
-#include "engine/assets/codecs.h"
+#include "engine/assets/field_codec.h"
 #include "engine/core/game_object.h"
 #include "engine/physics/collision_2d.h"
 #include "game/gameplay/traps/flush_kicker.h"

@@ -1,6 +1,6 @@
 #include "game/ui/level/back_key_close.h"
 
-#include "engine/assets/codecs.h"
+#include "engine/assets/field_codec.h"
 #include "engine/ui/button.h"
 
 namespace rw {

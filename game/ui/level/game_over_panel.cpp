@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/assets/codecs.h"
+#include "engine/assets/field_codec.h"
 #include "engine/core/world.h"
 #include "engine/render/sprite.h"
 #include "engine/tween/transform_tweens.h"

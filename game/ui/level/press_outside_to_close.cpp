@@ -1,6 +1,6 @@
 #include "game/ui/level/press_outside_to_close.h"
 
-#include "engine/assets/codecs.h"
+#include "engine/assets/field_codec.h"
 #include "engine/core/game_object.h"
 #include "engine/ui/button.h"
 

@@ -1,6 +1,6 @@
 #include "game/ui/level/replay_btn.h"
 
-#include "engine/assets/codecs.h"
+#include "engine/assets/field_codec.h"
 #include "engine/base/log.h"
 #include "engine/core/game_object.h"
 #include "engine/ui/button.h"

@@ -1,6 +1,6 @@
 #include "game/ui/level/setting_panel.h"
 
-#include "engine/assets/codecs.h"
+#include "engine/assets/field_codec.h"
 #include "engine/core/world.h"
 #include "engine/audio/audio_listener.h"
 #include "engine/prefs/player_prefs.h"

@@ -1,6 +1,6 @@
 #include "game/ui/level/star_animation.h"
 
-#include "engine/assets/codecs.h"
+#include "engine/assets/field_codec.h"
 #include "engine/core/random.h"
 #include "engine/core/routine_scheduler.h"
 #include "engine/core/world.h"

@@ -1,6 +1,6 @@
 #include "game/ui/level/ui_main.h"
 
-#include "engine/assets/codecs.h"
+#include "engine/assets/field_codec.h"
 #include "engine/core/world.h"
 #include "engine/ui/button.h"
 #include "game/audio/sound_manager.h"

@@ -1,6 +1,6 @@
 #include "game/ui/meta/btn_animation.h"
 
-#include "engine/assets/codecs.h"
+#include "engine/assets/field_codec.h"
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
 #include "engine/tween/transform_tweens.h"

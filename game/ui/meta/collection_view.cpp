@@ -1,7 +1,7 @@
 #include "game/ui/meta/collection_view.h"
 
 #include "engine/assets/assets.h"
-#include "engine/assets/codecs.h"
+#include "engine/assets/field_codec.h"
 #include "engine/core/world.h"
 #include "engine/tween/tween_manager.h"
 #include "engine/ui/image.h"

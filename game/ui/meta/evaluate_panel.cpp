@@ -4,7 +4,7 @@
 
 #include <chrono>
 
-#include "engine/assets/codecs.h"
+#include "engine/assets/field_codec.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/base/log.h"

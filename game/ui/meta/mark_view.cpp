@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/assets/codecs.h"
+#include "engine/assets/field_codec.h"
 #include "game/save/save_manager.h"
 
 namespace rw {

@@ -1,6 +1,6 @@
 #include "game/ui/meta/model_panel.h"
 
-#include "engine/assets/codecs.h"
+#include "engine/assets/field_codec.h"
 #include "engine/core/world.h"
 #include "engine/ui/rect_transform.h"
 #include "game/gameplay/hero/avatar_controller.h"

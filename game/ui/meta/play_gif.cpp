@@ -1,6 +1,6 @@
 #include "game/ui/meta/play_gif.h"
 
-#include "engine/assets/codecs.h"
+#include "engine/assets/field_codec.h"
 #include "engine/core/time.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/image.h"

@@ -1,6 +1,6 @@
 #include "game/ui/meta/pop_loading_view.h"
 
-#include "engine/assets/codecs.h"
+#include "engine/assets/field_codec.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
 #include "game/ui/meta/live_popup.h"

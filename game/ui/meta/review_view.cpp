@@ -1,6 +1,6 @@
 #include "game/ui/meta/review_view.h"
 
-#include "engine/assets/codecs.h"
+#include "engine/assets/field_codec.h"
 #include "engine/ui/button.h"
 #include "game/services/tamzor_utils.h"
 #include "game/ui/meta/live_popup.h"

@@ -1,6 +1,6 @@
 #include "game/ui/meta/treasure_reward_panel.h"
 
-#include "engine/assets/codecs.h"
+#include "engine/assets/field_codec.h"
 #include "engine/ui/button.h"
 #include "game/meta/collection_manager.h"
 #include "game/save/save_manager.h"

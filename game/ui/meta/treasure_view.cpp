@@ -1,6 +1,6 @@
 #include "game/ui/meta/treasure_view.h"
 
-#include "engine/assets/codecs.h"
+#include "engine/assets/field_codec.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"

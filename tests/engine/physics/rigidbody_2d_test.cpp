@@ -41,6 +41,18 @@ TEST(PhysicsRigidbody2D, FreezeXKeepsXExactlyWhileTheBodyFalls) {
   EXPECT_EQ(body.velocity().x, 0);
 }
 
+TEST(PhysicsRigidbody2D, ASleepingLoadFallsWhenItsSupportIsMovedAway) {
+  World world({RW_DATA_DIR});
+  StaticBox(world, "Floor", {0, -6}, {20, 1});
+  auto& shelf = StaticBox(world, "Shelf", {0, -0.5f}, {2, 1});
+  Rigidbody2D& load = DynamicBox(world, "Load", {0, 0.5f}, {1, 1});
+  RunFor(world, 3);
+  ASSERT_FALSE(load.IsAwake()) << "the load has come to rest";
+  shelf.transform().SetPosition({5, -0.5f, 0});
+  RunFor(world, 2);
+  EXPECT_LT(load.position().y, -4.5f) << "the load falls to the floor";
+}
+
 TEST(PhysicsRigidbody2D, NotSimulatedStopsTouchingAnything) {
   World world({RW_DATA_DIR});
   StaticBox(world, "Ground", {0, -0.5f}, {10, 1});

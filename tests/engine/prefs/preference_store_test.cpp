@@ -45,27 +45,33 @@ TEST_F(PreferenceStoreTest, KeepsEveryValueAndItsTypeAcrossReopening) {
       {"retyped", 2.5f},
       {"zh", std::string("\xe4\xb8\xad\xe6\x96\x87")},
   };
-  {
-    PreferenceStore store(folder.path());
-    store.SetString("retyped", "first a text");
-    store.SetString("deleted", "gone");
-    for (auto& [key, value] : entries) {
-      if (auto* i = std::get_if<int>(&value)) store.SetInt(key, *i);
-      if (auto* f = std::get_if<float>(&value)) store.SetFloat(key, *f);
-      if (auto* s = std::get_if<std::string>(&value)) store.SetString(key, *s);
+  // A scratch store (the sim's own folder) skips the disk sync and keeps everything the same way.
+  for (const auto durability : {PreferenceStore::Durability::Synced, PreferenceStore::Durability::Scratch}) {
+    const bool synced = durability == PreferenceStore::Durability::Synced;
+    SCOPED_TRACE(synced ? "synced" : "scratch");
+    const fs::path at = folder.path() / (synced ? "synced" : "scratch");
+    {
+      PreferenceStore store(at, durability);
+      store.SetString("retyped", "first a text");
+      store.SetString("deleted", "gone");
+      for (auto& [key, value] : entries) {
+        if (auto* i = std::get_if<int>(&value)) store.SetInt(key, *i);
+        if (auto* f = std::get_if<float>(&value)) store.SetFloat(key, *f);
+        if (auto* s = std::get_if<std::string>(&value)) store.SetString(key, *s);
+      }
+      store.DeleteKey("deleted");
     }
-    store.DeleteKey("deleted");
-  }
-  PreferenceStore store(folder.path());
-  EXPECT_EQ(store.Entries(), entries);
-  EXPECT_EQ(store.GetInt("int min"), INT_MIN);
-  EXPECT_EQ(store.GetFloat("float smallest"), FLT_TRUE_MIN);
-  EXPECT_EQ(store.GetString("nul inside"), std::string("a\0b", 3));
-  EXPECT_FALSE(store.HasKey("deleted"));
+    PreferenceStore store(at, durability);
+    EXPECT_EQ(store.Entries(), entries);
+    EXPECT_EQ(store.GetInt("int min"), INT_MIN);
+    EXPECT_EQ(store.GetFloat("float smallest"), FLT_TRUE_MIN);
+    EXPECT_EQ(store.GetString("nul inside"), std::string("a\0b", 3));
+    EXPECT_FALSE(store.HasKey("deleted"));
 
-  store.DeleteAll();
-  PreferenceStore reopened(folder.path());
-  EXPECT_TRUE(reopened.Entries().empty());
+    store.DeleteAll();
+    PreferenceStore reopened(at, durability);
+    EXPECT_TRUE(reopened.Entries().empty());
+  }
 }
 
 TEST_F(PreferenceStoreTest, ReadingAnotherTypeGivesTheDefault) {

@@ -6,7 +6,7 @@
 #include <fstream>
 
 #include "app/sim.h"
-#include "engine/assets/codecs.h"
+#include "engine/assets/field_codec.h"
 #include "engine/core/world.h"
 #include "game/core/game_manager.h"
 #include "game/gameplay/water_fire/fire_source.h"

@@ -1,6 +1,6 @@
 #include "game/gameplay/creatures/fsm/npc_state_configure.h"
 
-#include "engine/assets/codecs.h"
+#include "engine/assets/field_codec.h"
 
 namespace FSM {
 

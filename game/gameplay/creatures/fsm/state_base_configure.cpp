@@ -1,6 +1,6 @@
 #include "game/gameplay/creatures/fsm/state_base_configure.h"
 
-#include "engine/assets/codecs.h"
+#include "engine/assets/field_codec.h"
 
 namespace FSM {
 

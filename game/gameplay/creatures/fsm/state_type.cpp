@@ -44,7 +44,7 @@ namespace rw {
 
 namespace {
 
-void ReadStateType(const Json& j, void* p, ReadContext& ctx) {
+void ReadStateType(const FieldCodec&, const Json& j, void* p, ReadContext& ctx) {
   auto& type = *static_cast<FSM::StateType*>(p);
   if (j.is_number_integer()) {
     type = static_cast<FSM::StateType>(j.get<int32_t>());
@@ -55,7 +55,7 @@ void ReadStateType(const Json& j, void* p, ReadContext& ctx) {
     ctx.Fail("unknown state type " + JsonExcerpt(j) + ", expected NONE or NPC_STATE_IDLE ... NPC_STATE_JUMP");
 }
 
-Json WriteStateType(const void* p, WriteContext&) { return FSM::StateTypeName(*static_cast<const FSM::StateType*>(p)); }
+Json WriteStateType(const FieldCodec&, const void* p, WriteContext&) { return FSM::StateTypeName(*static_cast<const FSM::StateType*>(p)); }
 
 }  // namespace
 
