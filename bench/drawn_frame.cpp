@@ -19,16 +19,20 @@ void BM_DrawnFrame(benchmark::State& state, const std::string& level) {
   world.system<RenderSystem>().Attach(device.get());
   for (int i = 0; i < 30; ++i) world.Frame(kFrame);  // rasters made, caches settled
   std::vector<double> times;
+  double redrawn = 0;
   for (auto _ : state) {
     const auto start = std::chrono::steady_clock::now();
     world.Frame(kFrame);
     times.push_back(SecondsSince(start) * 1e3);
+    redrawn += world.system<RenderSystem>().redrawnLastFrame();
   }
   std::sort(times.begin(), times.end());
   state.counters["median_ms"] = times[times.size() / 2];
   state.counters["worst_ms"] = times.back();
   state.counters["drawers"] = world.system<RenderSystem>().drawnLastFrame();
   state.counters["cached"] = world.system<RenderSystem>().cachedLastFrame();
+  // The share of the screen drawn again in a frame, on average (1: every frame drawn whole).
+  state.counters["redrawn"] = redrawn / static_cast<double>(times.size()) / (750.0 * 1334.0);
   world.system<RenderSystem>().Attach(nullptr);
 }
 

@@ -39,6 +39,13 @@ void LetterboxDevice::BeginFrame(Color clear) {
   surface_.FillRect(frame_, clear);
 }
 
+bool LetterboxDevice::BeginFrameKeeping() {
+  if (!surface_.BeginFrameKeeping()) return false;
+  frame_ = picture();
+  surface_.PushClip(frame_);
+  return true;
+}
+
 void LetterboxDevice::DrawTriangles(TextureId texture, std::span<const Vertex> vertices, std::span<const int> indices,
                                     BlendMode blend) {
   scratch_.assign(vertices.begin(), vertices.end());

@@ -24,6 +24,7 @@ class LetterboxDevice final : public RenderDevice {
   void DestroyTexture(TextureId texture) override;
   glm::ivec2 TextureSize(TextureId texture) const override;
   void BeginFrame(Color clear) override;
+  bool BeginFrameKeeping() override;
   void DrawTriangles(TextureId texture, std::span<const Vertex> vertices, std::span<const int> indices,
                      BlendMode blend = BlendMode::Alpha) override;
   void PushClip(const RectF& rect) override;

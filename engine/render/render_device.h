@@ -55,6 +55,9 @@ class RenderDevice {
 
   // Starts a frame cleared to `clear`; clips are reset.
   virtual void BeginFrame(Color clear) = 0;
+  // Starts a frame over the last frame's pixels, clips reset; false, doing nothing, when the
+  // device cannot keep them (the frame is then begun with BeginFrame and drawn whole).
+  virtual bool BeginFrameKeeping() { return false; }
   // Triangles (three indices each); a null texture draws plain colour.
   virtual void DrawTriangles(TextureId texture, std::span<const Vertex> vertices, std::span<const int> indices,
                              BlendMode blend = BlendMode::Alpha) = 0;

@@ -20,8 +20,14 @@ constexpr int kMaxTextureSide = 4096;
 constexpr int kUnusedFrames = 600;
 
 // Rasters come in steps of a power of two of the natural size, so a sprite that grows or
-// shrinks a little keeps its texture; the step is log2 of the scale, rounded up.
-int BucketFor(float scale) { return std::clamp(static_cast<int>(std::ceil(std::log2(std::max(scale, 1e-3f)) - 1e-3f)), -4, 4); }
+// shrinks a little keeps its texture; the step is log2 of the scale, rounded up but for a
+// little (a picture breathing in and out keeps its raster).
+// Frames a picture must be asked for at one size before it gets a raster of that size.
+constexpr int kSteadyFrames = 10;
+// Cache keys from here on are exact sizes, below it size buckets.
+constexpr int kExactKeys = 1000;
+
+int BucketFor(float scale) { return std::clamp(static_cast<int>(std::ceil(std::log2(std::max(scale, 1e-3f)) - 0.15f)), -4, 4); }
 
 }  // namespace
 
@@ -33,9 +39,12 @@ RenderSystem::~RenderSystem() {
 }
 
 void RenderSystem::Attach(RenderDevice* device) {
-  if (device_ == device) return;
+  if (attached_ == device) return;
   if (device_) ReleaseTextures();
-  device_ = device;
+  attached_ = device;
+  frameDevice_ = device ? std::make_unique<DirtyRectDevice>(*device) : nullptr;
+  device_ = frameDevice_.get();
+  ++attachment_;
   world_.SetRenderPhase(device ? this : nullptr);
   if (device)
     if (Camera* camera = mainCamera()) camera->SetPixelSize(device->size());
@@ -73,6 +82,7 @@ void RenderSystem::Render(World&) {
   const auto overlays = overlays_;  // a drawer may add or remove overlays
   for (const Overlay& o : overlays) o.draw(*this);
   device_->EndFrame();
+  std::erase_if(asked_, [&](auto& entry) { return entry.second.last < frame_ - 1; });
   std::erase_if(textures_, [&](auto& entry) {
     if (!entry.second.image.expired() && frame_ - entry.second.lastUsedFrame < kUnusedFrames) return false;
     device_->DestroyTexture(entry.second.texture);
@@ -121,38 +131,70 @@ void RenderSystem::DrawWorld(Camera& camera, StaticLayer* layer) {
   for (const Item& item : items) record(item.renderer, [&] { item.renderer->Draw(context); });
   drawnLastFrame_ += static_cast<int>(items.size());
   if (layer)
-    layer->Draw(*device_, recorder, drawn, camera.backgroundColor);
+    layer->Draw(*frameDevice_, recorder, drawn, camera.backgroundColor);
   else
     recorder.Replay(*device_, 0, recorder.commands().size());
 }
 
 TextureId RenderSystem::SpriteTexture(const Sprite& sprite, glm::vec2 pixelSize, RectF* uv) {
   if (!device_ || !sprite.image) return {};
-  const SpriteImage& image = *sprite.image;
-  const glm::vec2 natural = sprite.naturalSize();
-  int bucket = 0;
-  if (image.isVector() && natural.x > 0 && natural.y > 0) {
-    bucket = BucketFor(std::max(pixelSize.x / natural.x, pixelSize.y / natural.y));
-    const glm::vec2 whole(image.naturalSize());
-    while (bucket > -4 && std::max(whole.x, whole.y) * std::exp2(static_cast<float>(bucket)) > kMaxTextureSide) --bucket;
-  }
-  const auto key = std::make_pair(&image, bucket);
-  auto it = textures_.find(key);
-  if (it == textures_.end() || it->second.image.expired()) {
-    if (it != textures_.end()) device_->DestroyTexture(it->second.texture);
-    glm::ivec2 size;
-    const std::vector<uint8_t> pixels = image.Rasterize(std::exp2(static_cast<float>(bucket)), &size);
-    if (pixels.empty()) return {};
-    // The cache holds the image weakly: a key's address may be reused once the image is gone.
-    std::shared_ptr<const SpriteImage> owner = sprite.image;
-    it = textures_.insert_or_assign(key, CachedTexture{owner, device_->CreateTexture(size.x, size.y, pixels.data()), frame_}).first;
-  }
-  it->second.lastUsedFrame = frame_;
+  CachedTexture* cached = RasterFor(sprite, pixelSize);
+  if (!cached) return {};
+  cached->lastUsedFrame = frame_;
   if (uv) {
-    const glm::vec2 whole(image.naturalSize());
+    const glm::vec2 whole(sprite.image->naturalSize());
     *uv = {sprite.rect.x / whole.x, sprite.rect.y / whole.y, sprite.rect.w / whole.x, sprite.rect.h / whole.y};
   }
-  return it->second.texture;
+  return cached->texture;
+}
+
+RenderSystem::CachedTexture* RenderSystem::RasterFor(const Sprite& sprite, glm::vec2 pixels) {
+  const SpriteImage& image = *sprite.image;
+  const glm::vec2 natural = sprite.naturalSize();
+  if (!image.isVector() || natural.x <= 0 || natural.y <= 0) return Raster(sprite, 0, 1);
+  const glm::vec2 whole(image.naturalSize());
+  const float scale = std::max(pixels.x / natural.x, pixels.y / natural.y);
+  int bucket = BucketFor(scale);
+  while (bucket > -4 && std::max(whole.x, whole.y) * std::exp2(static_cast<float>(bucket)) > kMaxTextureSide) --bucket;
+  const float bucketScale = std::exp2(static_cast<float>(bucket));
+  // A size that holds gets a raster of its own, so that it is copied rather than scaled
+  // (which in software costs several times as much); one a frame, to spread the work.
+  const glm::ivec2 want(std::lround(pixels.x), std::lround(pixels.y));
+  const bool bucketFits = std::abs(natural.x * bucketScale - want.x) <= 1 && std::abs(natural.y * bucketScale - want.y) <= 1;
+  const glm::ivec2 wholeWant(std::lround(whole.x * want.x / natural.x), std::lround(whole.y * want.y / natural.y));
+  if (bucketFits || want.x <= 0 || want.y <= 0 || want.x >= 8192 || want.y >= 8192 ||
+      std::max(wholeWant.x, wholeWant.y) > kMaxTextureSide)
+    return Raster(sprite, bucket, bucketScale);
+  Asked& asked = asked_[{&image, want.x, want.y}];
+  if (asked.last < frame_ - 1) asked.since = frame_;
+  asked.last = frame_;
+  const int exactKey = kExactKeys + want.x * 8192 + want.y;
+  if (auto it = textures_.find({&image, exactKey}); it != textures_.end() && !it->second.image.expired()) return &it->second;
+  if (frame_ - asked.since < kSteadyFrames || exactMadeFrame_ == frame_) return Passing(sprite, bucket, bucketScale);
+  exactMadeFrame_ = frame_;
+  return Raster(sprite, exactKey, scale, wholeWant);
+}
+
+RenderSystem::CachedTexture* RenderSystem::Passing(const Sprite& sprite, int bucket, float scale) {
+  // A raster of the next bucket either way will do for a size that may not last.
+  for (int step : {0, -1, 1})
+    if (auto it = textures_.find({sprite.image.get(), bucket + step}); it != textures_.end() && !it->second.image.expired())
+      return &it->second;
+  return Raster(sprite, bucket, scale);
+}
+
+RenderSystem::CachedTexture* RenderSystem::Raster(const Sprite& sprite, int key, float scale, glm::ivec2 exact) {
+  const SpriteImage& image = *sprite.image;
+  auto it = textures_.find({&image, key});
+  if (it != textures_.end() && !it->second.image.expired()) return &it->second;
+  if (it != textures_.end()) device_->DestroyTexture(it->second.texture);
+  glm::ivec2 size = exact;
+  const std::vector<uint8_t> pixels = exact.x > 0 ? image.RasterizeTo(exact) : image.Rasterize(scale, &size);
+  if (pixels.empty()) return nullptr;
+  // The cache holds the image weakly: a key's address may be reused once the image is gone.
+  std::shared_ptr<const SpriteImage> owner = sprite.image;
+  const CachedTexture cached{owner, device_->CreateTexture(size.x, size.y, pixels.data()), frame_};
+  return &textures_.insert_or_assign({&image, key}, cached).first->second;
 }
 
 void RenderSystem::DrawSprite(const Sprite& sprite, const RectF& rect, Color tint) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/world_phases.h"
+#include "engine/render/dirty_rect_device.h"
 #include "engine/render/render_device.h"
 #include "engine/render/static_layer.h"
 
@@ -34,7 +35,13 @@ class RenderSystem final : public WorldSystem, public RenderPhase {
   // Draws into `device` from the next frame on; null detaches. The device must outlive the
   // attachment; textures made for it are released on detach.
   void Attach(RenderDevice* device);
+  // What drawing goes through while attached: the attached device, behind the frame's
+  // comparison with the last one (only what changed reaches the device).
   RenderDevice* device() const { return device_; }
+  // Counts attachments, so that a drawer keeping textures knows when they went with a device.
+  int attachment() const { return attachment_; }
+  // Screen pixels drawn in the last frame.
+  double redrawnLastFrame() const { return frameDevice_ ? frameDevice_->redrawnLastFrame() : 0; }
   World& world() const { return world_; }
 
   // Draws one frame now (World::Frame calls this after the end of the frame).
@@ -76,12 +83,30 @@ class RenderSystem final : public WorldSystem, public RenderPhase {
     TextureId texture;
     int lastUsedFrame;
   };
+  // A size a picture has been asked for, frame after frame since `since`.
+  struct Asked {
+    int since = 0;
+    int last = -2;
+  };
+  // The cached raster of `sprite` for `pixels`: the one of that very size once the size has held
+  // a while, else the one of its size bucket.
+  CachedTexture* RasterFor(const Sprite& sprite, glm::vec2 pixels);
+  // For a size that may change: a raster of about that size there is already, else bucket's.
+  CachedTexture* Passing(const Sprite& sprite, int bucket, float scale);
+  // Made at `scale`, or at exactly `exact` pixels when given.
+  CachedTexture* Raster(const Sprite& sprite, int key, float scale, glm::ivec2 exact = {0, 0});
 
   World& world_;
-  RenderDevice* device_ = nullptr;
+  RenderDevice* attached_ = nullptr;
+  std::unique_ptr<DirtyRectDevice> frameDevice_;
+  RenderDevice* device_ = nullptr;  // frameDevice_ while attached
+  int attachment_ = 0;
   std::vector<Overlay> overlays_;
   int nextOverlayId_ = 1;
+  // By image and size bucket, or by image and exact width (a key past the buckets).
   std::map<std::pair<const SpriteImage*, int>, CachedTexture> textures_;
+  std::map<std::tuple<const SpriteImage*, int, int>, Asked> asked_;
+  int exactMadeFrame_ = -1;  // the frame that last made an exact raster
   TextureId softDot_;
   StaticLayer staticLayer_;
   int frame_ = 0;

@@ -37,25 +37,30 @@ size_t StaticLayer::RunOf(int frames) const {
   return run;
 }
 
-void StaticLayer::Draw(RenderDevice& device, const DrawRecorder& frame, const std::vector<Item>& items, Color clear) {
+void StaticLayer::Draw(DirtyRectDevice& device, const DrawRecorder& frame, const std::vector<Item>& items, Color clear) {
   if (!(clear == clear_) || device.size() != size_) Release(&device);
   CountUnchanged(frame, items);
   clear_ = clear;
   // Keep the texture while everything in it stays the same, unless more has settled above it.
   const size_t settled = RunOf(kSettleFrames);
   const bool valid = texture_ && cached_ > 0 && RunOf(1) >= cached_;
-  if (!valid || settled > cached_) {
+  // A texture still right grows to take in what settled since at most so often: drawers that
+  // come to rest one after another would otherwise have it drawn again frame after frame.
+  ++sinceRedraw_;
+  if (!valid || (settled > cached_ && sinceRedraw_ >= kSettleFrames)) {
     cached_ = 0;
-    if (settled > 0) Redraw(device, frame, items[settled - 1].end, clear);
+    if (settled > 0) {
+      Redraw(device, frame, items[settled - 1].end, clear);
+      sinceRedraw_ = 0;
+    }
     if (texture_) cached_ = settled;
   }
-  size_t from = 0;
-  if (cached_ > 0) {
-    const glm::vec2 s(size_);
-    device.DrawTexture(texture_, {0, 0, s.x, s.y}, Color::White(), {0, 0, 1, 1}, BlendMode::Opaque);
-    from = items[cached_ - 1].end;
-  }
-  frame.Replay(device, from, frame.commands().size());
+  // The cached draws are still played, for the device to tell what changed on screen; it copies
+  // the texture wherever it has to draw them.
+  const size_t cachedEnd = cached_ > 0 ? items[cached_ - 1].end : 0;
+  frame.Replay(device, 0, cachedEnd);
+  if (cached_ > 0) device.SetBackdrop(texture_);
+  frame.Replay(device, cachedEnd, frame.commands().size());
 }
 
 void StaticLayer::Redraw(RenderDevice& device, const DrawRecorder& frame, size_t commands, Color clear) {

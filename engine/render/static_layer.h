@@ -1,14 +1,15 @@
 #pragma once
 #include <vector>
 
+#include "engine/render/dirty_rect_device.h"
 #include "engine/render/draw_recorder.h"
 
 namespace rw {
 
 // The bottom of the world's picture kept in a texture: the longest run of drawers, from the
 // back, whose draws have stayed the same for a while is drawn once into a texture of the
-// screen's size and copied (opaque) while it stays the same; only what lies above is drawn
-// again. A change anywhere in the run drops the texture until the run settles again.
+// screen's size, which the device copies (opaque) where it has to draw them again while they
+// stay the same. A change anywhere in the run drops the texture until the run settles again.
 class StaticLayer {
  public:
   // One drawer's draws in the recording: commands [begin, end).
@@ -18,7 +19,7 @@ class StaticLayer {
   };
 
   // Draws the recorded frame on `device` (cleared to `clear` by the caller's BeginFrame).
-  void Draw(RenderDevice& device, const DrawRecorder& frame, const std::vector<Item>& items, Color clear);
+  void Draw(DirtyRectDevice& device, const DrawRecorder& frame, const std::vector<Item>& items, Color clear);
   // Forgets the texture (the device is going or has gone).
   void Release(RenderDevice* device);
   // Drawers in the texture last frame (0: none).
@@ -35,6 +36,7 @@ class StaticLayer {
   glm::ivec2 size_{0};
   Color clear_;
   size_t cached_ = 0;
+  int sinceRedraw_ = 0;  // frames since the texture was last drawn
   // The last frame's drawers and draws, to tell what changed.
   std::vector<const void*> drawers_;
   std::vector<std::vector<DrawRecorder::Command>> draws_;

@@ -26,6 +26,7 @@ void LevelDataInfo::Fields(FieldVisitor& v) {
   v("CollectionId", CollectionId);
   v("Bg", Bg);
   v("AreaOverBG", AreaOverBG);
+  v("Ground", Ground);
   v("TunnelSprite", TunnelSprite);
   v("GameOverBg", GameOverBg);
   v("GameOverGround", GameOverGround);
@@ -56,6 +57,7 @@ LevelData LevelData::From(const LevelDataInfo& info) {
   d.ChestSprites = info.chestSprites;
   d.bg = info.Bg;
   d.areaOverBG = info.AreaOverBG;
+  d.ground = info.Ground;
   d.tunnel = info.TunnelSprite;
   d.gameOverBg = info.GameOverBg;
   d.gameOverFloor = info.GameOverGround;

@@ -18,7 +18,7 @@ struct LevelData {
   std::vector<std::string> RandomList;
   std::vector<int> ChestList;  // gaps between chest levels, the first counted from 0
   std::vector<std::shared_ptr<Sprite>> ChestSprites;
-  std::string bg, areaOverBG;
+  std::string bg, areaOverBG, ground;
   std::shared_ptr<Sprite> tunnel, gameOverBg, gameOverFloor;
   std::map<std::string, int> rewardLevelInfoDic;
 

@@ -28,6 +28,7 @@ struct LevelDataInfo {
   std::string CollectionId;
   std::string Bg;          // template path of the area's background
   std::string AreaOverBG;  // template path
+  std::string Ground;      // template path of the ground the area's levels stand on
   std::shared_ptr<Sprite> TunnelSprite;
   std::shared_ptr<Sprite> GameOverBg;
   std::shared_ptr<Sprite> GameOverGround;

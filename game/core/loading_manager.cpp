@@ -53,6 +53,7 @@ void LoadingManager::Fields(FieldVisitor& v) {
   v("mask", mask);
   v("tunnelSprites", tunnelSprites);
   v("player", player);
+  v("ground", ground);
   v("MoveDuration", MoveDuration);
 }
 
@@ -74,6 +75,7 @@ void LoadingManager::Start() {
   if (player)
     if (auto* avatar = player->GetComponent<AvatarController>())
       if (SkinData* skin = SkinManager::Instance().GetCurrentSkinData()) avatar->AvatarChange(*skin);
+  DressForArea(LevelManager::Instance().CurrentArea());
   if (isNew) {
     Show(FirstAct, true);
     PlayCartoon();
@@ -146,8 +148,7 @@ void LoadingManager::EnterNextArea() {
   levels.SetLastLevel(levels.LastLevel() + 1);
   levels.EnterNext();
   const LevelData* area = Area(levels.CurrentArea());
-  for (const Ref<Image>& tunnel : tunnelSprites)
-    if (tunnel && area) tunnel->sprite = area->tunnel;
+  DressForArea(levels.CurrentArea());
   if (!Next) return;
   Show(Next, true);
   auto& tweens = world().system<TweenManager>();
@@ -155,6 +156,13 @@ void LoadingManager::EnterNextArea() {
     image->color = {0, 0, 0, 0.5f};
     ColorTo(tweens, *image, Color::White(), MoveDuration);
   }
+}
+
+void LoadingManager::DressForArea(const std::string& id) {
+  const LevelData* area = Area(id);
+  for (const Ref<Image>& tunnel : tunnelSprites)
+    if (tunnel && area) tunnel->sprite = area->tunnel;
+  if (ground) PlaceAreaGround(*ground, area, id);
 }
 
 void LoadingManager::StartPulse() { GoSeq.Restart(); }

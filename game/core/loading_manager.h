@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -11,6 +12,7 @@ class Button;
 class Image;
 class RectTransform;
 class StartCircle;
+class Transform;
 
 // The scene "Loading": the first-time cartoon for a new player, else the area transition that
 // moves the area and the level on; both end on a pulsing Go button that leads to the next level.
@@ -25,6 +27,7 @@ class LoadingManager : public Behaviour {
   Ref<Image> mask;
   std::vector<Ref<Image>> tunnelSprites;
   Ref<GameObject> player;
+  Ref<Transform> ground;  // holds the ground of the area on screen
   Sequence GoSeq;
   float MoveDuration = 2;  // seconds
 
@@ -38,6 +41,8 @@ class LoadingManager : public Behaviour {
   void PlayTransition();
   // LastLevel and the area move on together; the new area's pictures come in.
   void EnterNextArea();
+  // The tunnel and the ground of area `id`.
+  void DressForArea(const std::string& id);
   void OnGo();
   void StartPulse();
 };

@@ -87,8 +87,14 @@ std::optional<UprightQuad> UprightQuadOf(std::span<const Vertex> vertices, std::
 
 }  // namespace
 
-SdlDevice::SdlDevice(SDL_Renderer* renderer, SDL_Surface* surface) : renderer_(renderer), surface_(surface) {
+// The software renderer draws into a surface that stays as drawn between frames; other
+// renderers swap buffers whose contents are gone after presenting.
+SdlDevice::SdlDevice(SDL_Renderer* renderer, SDL_Surface* surface)
+    : renderer_(renderer), surface_(surface), keepsPixels_(surface != nullptr) {
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  SDL_RendererInfo info;
+  if (!keepsPixels_ && SDL_GetRendererInfo(renderer_, &info) == 0)
+    keepsPixels_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
 SdlDevice::~SdlDevice() {
@@ -146,6 +152,15 @@ void SdlDevice::BeginFrame(Color clear) {
   SDL_RenderSetClipRect(renderer_, nullptr);
   SDL_SetRenderDrawColor(renderer_, ToByte(clear.r), ToByte(clear.g), ToByte(clear.b), ToByte(clear.a));
   SDL_RenderClear(renderer_);
+  framedSize_ = size();
+}
+
+bool SdlDevice::BeginFrameKeeping() {
+  // A resized window's surface is made anew.
+  if (!keepsPixels_ || framedSize_ == glm::ivec2(0) || size() != framedSize_) return false;
+  clips_.clear();
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  return true;
 }
 
 void SdlDevice::DrawTriangles(TextureId texture, std::span<const Vertex> vertices, std::span<const int> indices,
@@ -203,8 +218,8 @@ bool SdlDevice::Visible(const UprightQuad& q) const {
 void SdlDevice::Blit(SDL_Texture* t, const UprightQuad& q) {
   // Edges rounded down, which lands closest to the pixels the triangle fill would cover.
   const int x0 = static_cast<int>(std::floor(q.screen.x)), y0 = static_cast<int>(std::floor(q.screen.y));
-  const SDL_Rect dst{x0, y0, static_cast<int>(std::floor(q.screen.x + q.screen.w)) - x0,
-                     static_cast<int>(std::floor(q.screen.y + q.screen.h)) - y0};
+  SDL_Rect dst{x0, y0, static_cast<int>(std::floor(q.screen.x + q.screen.w)) - x0,
+               static_cast<int>(std::floor(q.screen.y + q.screen.h)) - y0};
   if (dst.w <= 0 || dst.h <= 0) return;
   const SDL_Color c{ToByte(q.color.r), ToByte(q.color.g), ToByte(q.color.b), ToByte(q.color.a)};
   if (!t) {
@@ -219,6 +234,8 @@ void SdlDevice::Blit(SDL_Texture* t, const UprightQuad& q) {
   src.w = static_cast<int>(std::lround((q.uv.x + q.uv.w) * w)) - src.x;
   src.h = static_cast<int>(std::lround((q.uv.y + q.uv.h) * h)) - src.y;
   if (src.w <= 0 || src.h <= 0) return;
+  // A pixel more or less is not worth a scaled copy, which in software costs several plain ones.
+  if (std::abs(src.w - dst.w) <= 1 && std::abs(src.h - dst.h) <= 1) dst.w = src.w, dst.h = src.h;
   SDL_SetTextureColorMod(t, c.r, c.g, c.b);
   SDL_SetTextureAlphaMod(t, c.a);
   const int flip = (q.flipX ? SDL_FLIP_HORIZONTAL : 0) | (q.flipY ? SDL_FLIP_VERTICAL : 0);

@@ -30,6 +30,7 @@ class SdlDevice : public RenderDevice {
   void DestroyTexture(TextureId texture) override;
   glm::ivec2 TextureSize(TextureId texture) const override;
   void BeginFrame(Color clear) override;
+  bool BeginFrameKeeping() override;
   void DrawTriangles(TextureId texture, std::span<const Vertex> vertices, std::span<const int> indices,
                      BlendMode blend) override;
   void PushClip(const RectF& rect) override;
@@ -57,6 +58,8 @@ class SdlDevice : public RenderDevice {
   std::vector<SDL_Rect> frameClips_;  // the frame's clips while drawing into a target
   std::vector<SDL_Vertex> scratch_;
   std::vector<int> pendingIndices_;
+  bool keepsPixels_;              // the frame is drawn into memory of ours, not swapped away
+  glm::ivec2 framedSize_{0};     // the size when a frame was last begun (0: none yet)
 };
 
 }  // namespace rw

@@ -75,8 +75,8 @@ TextureId UiOverlay::BitmapTexture(RenderDevice& device, const std::shared_ptr<c
 void UiOverlay::Draw(RenderSystem& rs) {
   RenderDevice* device = rs.device();
   if (!device) return;
-  if (device != device_) bitmaps_.clear();  // textures of a detached device are gone with it
-  device_ = device;
+  if (rs.attachment() != attachment_) bitmaps_.clear();  // textures of a detached device are gone with it
+  attachment_ = rs.attachment();
   std::vector<Vertex> vertices;
   for (const UiDrawList::Command& c : BuildDrawList().commands()) {
     if (c.kind == UiDrawList::Command::Kind::PushClip) {

@@ -40,7 +40,7 @@ class UiOverlay final : public WorldSystem {
   World& world_;
   int overlayId_ = 0;
   UiDrawList list_;
-  RenderDevice* device_ = nullptr;
+  int attachment_ = 0;  // the render system's attachment the textures were made for
   std::map<const UiBitmap*, CachedBitmap> bitmaps_;
 };
 

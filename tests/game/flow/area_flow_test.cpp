@@ -92,6 +92,7 @@ struct LoadingCase {
   bool newUser;
   int lastLevel, area;
   std::string nextScene;
+  const char* groundTop;  // the top of the ground the hero walks off on: the area it goes into
 };
 
 // The scenes of area `id` in play order, as its catalogue file lists them.
@@ -105,8 +106,8 @@ TEST(LoadingFlowTest, GoLeadsToTheNextLevelOfTheNextAreaOrBackForANewPlayer) {
   const std::vector<std::string> area1 = AreaScenes("1");
   const int mapLevel = static_cast<int>(area1.size());
   const LoadingCase cases[] = {
-      {"returning player: the transition", false, mapLevel + 1, 2, AreaScenes("2").front()},
-      {"new player: the cartoon, same level", true, mapLevel, 1, area1.back()},
+      {"returning player: the transition", false, mapLevel + 1, 2, AreaScenes("2").front(), "Crust"},
+      {"new player: the cartoon, same level", true, mapLevel, 1, area1.back(), "Grass"},
   };
   for (const LoadingCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -120,6 +121,10 @@ TEST(LoadingFlowTest, GoLeadsToTheNextLevelOfTheNextAreaOrBackForANewPlayer) {
     run.game().HideMainPanel();
     run.game().HideGamePanel();
     ASSERT_GE(run.Until([&] { return run.Active("GoBtn"); }, 15), 0);
+    GameObject* ground = run.world().Find("Ground");
+    ASSERT_NE(ground, nullptr);
+    ASSERT_EQ(ground->transform().childCount(), 1) << "the area left took its ground along";
+    EXPECT_NE(ground->transform().GetChild(0)->Find(c.groundTop), nullptr);
     // The second tap finds no button: it hid on the first.
     run.Play(R"([{"t": 0, "click": "GoBtn"}, {"t": 0.2, "click": "GoBtn"}])");
     run.Step(0.5);

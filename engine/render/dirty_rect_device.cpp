@@ -1,0 +1,253 @@
+#include "engine/render/dirty_rect_device.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <glm/common.hpp>
+#include <string_view>
+
+namespace rw {
+namespace {
+
+// A frame whose changes cover more than this share of the screen is drawn whole: clipping many
+// pictures to a few rectangles is then dearer than drawing them once.
+constexpr double kWholeShare = 0.5;
+// Changed rectangles closer than this (pixels) are drawn as one.
+constexpr float kJoinGap = 8;
+constexpr size_t kMaxRects = 8;
+// How far ahead the comparison looks for a draw that was added or removed.
+constexpr size_t kLookAhead = 16;
+
+float Right(const RectF& r) { return r.x + r.w; }
+float Bottom(const RectF& r) { return r.y + r.h; }
+bool Empty(const RectF& r) { return r.w <= 0 || r.h <= 0; }
+double Area(const RectF& r) { return static_cast<double>(r.w) * r.h; }
+
+RectF Intersect(const RectF& a, const RectF& b) {
+  const float x = std::max(a.x, b.x), y = std::max(a.y, b.y);
+  return {x, y, std::max(0.0f, std::min(Right(a), Right(b)) - x), std::max(0.0f, std::min(Bottom(a), Bottom(b)) - y)};
+}
+
+RectF Union(const RectF& a, const RectF& b) {
+  const float x = std::min(a.x, b.x), y = std::min(a.y, b.y);
+  return {x, y, std::max(Right(a), Right(b)) - x, std::max(Bottom(a), Bottom(b)) - y};
+}
+
+bool Overlap(const RectF& a, const RectF& b, float gap = 0) {
+  return a.x < Right(b) + gap && b.x < Right(a) + gap && a.y < Bottom(b) + gap && b.y < Bottom(a) + gap;
+}
+
+// Whole pixels, rounded outwards (as a clip is), so a rectangle covers every pixel it touches.
+RectF Outward(const RectF& r) {
+  const float x = std::floor(r.x), y = std::floor(r.y);
+  return {x, y, std::ceil(Right(r)) - x, std::ceil(Bottom(r)) - y};
+}
+
+// Adds `r` to disjoint rectangles, joining it with those it overlaps or nearly touches.
+void AddChange(std::vector<RectF>& rects, RectF r) {
+  if (Empty(r)) return;
+  for (size_t k = 0; k < rects.size();) {
+    if (Overlap(rects[k], r, kJoinGap)) {
+      r = Union(rects[k], r);
+      rects.erase(rects.begin() + static_cast<long>(k));
+      k = 0;
+    } else {
+      ++k;
+    }
+  }
+  rects.push_back(r);
+}
+
+// Joins the two rectangles whose union wastes least until few are left.
+void JoinToFew(std::vector<RectF>& rects) {
+  while (rects.size() > kMaxRects) {
+    size_t a = 0, b = 1;
+    double best = 1e300;
+    for (size_t i = 0; i < rects.size(); ++i)
+      for (size_t j = i + 1; j < rects.size(); ++j)
+        if (const double waste = Area(Union(rects[i], rects[j])) - Area(rects[i]) - Area(rects[j]); waste < best) {
+          best = waste;
+          a = i, b = j;
+        }
+    const RectF joined = Union(rects[a], rects[b]);
+    rects.erase(rects.begin() + static_cast<long>(b));
+    rects.erase(rects.begin() + static_cast<long>(a));
+    AddChange(rects, joined);
+  }
+}
+
+template <typename T>
+uint64_t HashOf(std::span<const T> items) {
+  return std::hash<std::string_view>{}(
+      std::string_view(reinterpret_cast<const char*>(items.data()), items.size() * sizeof(T)));
+}
+
+}  // namespace
+
+bool DirtyRectDevice::Draw::operator==(const Draw& o) const {
+  return hash == o.hash && texture == o.texture && version == o.version && blend == o.blend &&
+         clipped == o.clipped && clip == o.clip && vertices == o.vertices && indices == o.indices;
+}
+
+TextureId DirtyRectDevice::CreateTexture(int width, int height, const uint8_t* rgba) {
+  return device_.CreateTexture(width, height, rgba);
+}
+
+void DirtyRectDevice::UpdateTexture(TextureId texture, int width, int height, const uint8_t* rgba) {
+  ++versions_[texture.id];
+  device_.UpdateTexture(texture, width, height, rgba);
+}
+
+void DirtyRectDevice::DestroyTexture(TextureId texture) {
+  versions_.erase(texture.id);
+  device_.DestroyTexture(texture);
+}
+
+uint64_t DirtyRectDevice::VersionOf(TextureId texture) const {
+  auto it = versions_.find(texture.id);
+  return it == versions_.end() ? 0 : it->second;
+}
+
+void DirtyRectDevice::BeginFrame(Color clear) {
+  clear_ = clear;
+  frame_.clear();
+  clips_.clear();
+  backdrop_ = {};
+  backdropDraws_ = 0;
+}
+
+void DirtyRectDevice::SetBackdrop(TextureId texture) {
+  backdrop_ = texture;
+  backdropDraws_ = frame_.size();
+}
+
+void DirtyRectDevice::DrawTriangles(TextureId texture, std::span<const Vertex> vertices, std::span<const int> indices,
+                                    BlendMode blend) {
+  if (targets_ > 0) return device_.DrawTriangles(texture, vertices, indices, blend);
+  if (vertices.empty() || indices.empty()) return;
+  glm::vec2 lo = vertices.front().position, hi = lo;
+  for (const Vertex& v : vertices) lo = glm::min(lo, v.position), hi = glm::max(hi, v.position);
+  // A pixel of margin: edges are rounded to pixels on the device, a little either way.
+  RectF bounds = Intersect(Outward({lo.x - 1, lo.y - 1, hi.x - lo.x + 2, hi.y - lo.y + 2}),
+                           {0, 0, static_cast<float>(size().x), static_cast<float>(size().y)});
+  if (!clips_.empty()) bounds = Intersect(bounds, Outward(clips_.back()));
+  if (Empty(bounds)) return;
+  Draw& d = frame_.emplace_back();
+  d.texture = texture;
+  d.version = VersionOf(texture);
+  d.blend = blend;
+  d.clipped = !clips_.empty();
+  if (d.clipped) d.clip = clips_.back();
+  d.vertices.assign(vertices.begin(), vertices.end());
+  d.indices.assign(indices.begin(), indices.end());
+  d.bounds = bounds;
+  d.hash = HashOf(vertices) ^ (HashOf(indices) * 31) ^ (uint64_t{texture.id} << 40) ^ (d.version << 20) ^
+           static_cast<uint64_t>(blend);
+}
+
+void DirtyRectDevice::PushClip(const RectF& rect) {
+  if (targets_ > 0) return device_.PushClip(rect);
+  clips_.push_back(clips_.empty() ? rect : Intersect(clips_.back(), rect));
+}
+
+void DirtyRectDevice::PopClip() {
+  if (targets_ > 0) return device_.PopClip();
+  if (!clips_.empty()) clips_.pop_back();
+}
+
+void DirtyRectDevice::BeginTarget(TextureId target, Color clear) {
+  ++versions_[target.id];
+  ++targets_;
+  device_.BeginTarget(target, clear);
+}
+
+void DirtyRectDevice::EndTarget() {
+  device_.EndTarget();
+  targets_ = std::max(0, targets_ - 1);
+}
+
+std::vector<RectF> DirtyRectDevice::Changes() const {
+  std::vector<RectF> rects;
+  auto changed = [&](const Draw& d) { AddChange(rects, d.bounds); };
+  // Draws found in both frames in the same order leave their pixels as they were wherever
+  // nothing else changed; every other draw, gone or new, marks its rectangle.
+  auto find = [](const std::vector<Draw>& in, size_t from, const Draw& d) {
+    for (size_t k = from; k < in.size() && k < from + kLookAhead; ++k)
+      if (in[k] == d) return k;
+    return in.size();
+  };
+  size_t i = 0, j = 0;
+  while (i < last_.size() && j < frame_.size()) {
+    if (last_[i] == frame_[j]) {
+      ++i, ++j;
+      continue;
+    }
+    const size_t inLast = find(last_, i + 1, frame_[j]);    // the draws before it went away
+    const size_t inFrame = find(frame_, j + 1, last_[i]);  // the draws before it are new
+    if (inLast < last_.size() && (inFrame == frame_.size() || inLast - i <= inFrame - j)) {
+      while (i < inLast) changed(last_[i++]);
+    } else if (inFrame < frame_.size()) {
+      while (j < inFrame) changed(frame_[j++]);
+    } else {
+      changed(last_[i++]);
+      changed(frame_[j++]);
+    }
+  }
+  while (i < last_.size()) changed(last_[i++]);
+  while (j < frame_.size()) changed(frame_[j++]);
+  JoinToFew(rects);
+  return rects;
+}
+
+void DirtyRectDevice::PlayIn(const RectF& area, bool cleared) {
+  size_t from = 0;
+  const glm::vec2 s(size());
+  if (backdrop_) {
+    device_.DrawTexture(backdrop_, {0, 0, s.x, s.y}, Color::White(), {0, 0, 1, 1}, BlendMode::Opaque);
+    from = backdropDraws_;
+  } else if (!cleared) {
+    device_.DrawTexture({}, area, clear_, {0, 0, 1, 1}, BlendMode::Opaque);
+  }
+  for (size_t k = from; k < frame_.size(); ++k)
+    if (Overlap(frame_[k].bounds, area)) Play(frame_[k]);
+}
+
+void DirtyRectDevice::Play(const Draw& d) {
+  if (d.clipped) device_.PushClip(d.clip);
+  device_.DrawTriangles(d.texture, d.vertices, d.indices, d.blend);
+  if (d.clipped) device_.PopClip();
+}
+
+void DirtyRectDevice::EndFrame() {
+  const glm::ivec2 size = device_.size();
+  const double screen = static_cast<double>(size.x) * size.y;
+  std::vector<RectF> changes;
+  bool whole = !drawnBefore_ || size != lastSize_ || !(clear_ == lastClear_);
+  if (!whole) {
+    changes = Changes();
+    double area = 0;
+    for (const RectF& r : changes) area += Area(r);
+    whole = area > kWholeShare * screen || !device_.BeginFrameKeeping();
+  }
+  if (whole) {
+    device_.BeginFrame(clear_);
+    PlayIn({0, 0, static_cast<float>(size.x), static_cast<float>(size.y)}, true);
+    redrawn_ = screen;
+  } else {
+    redrawn_ = 0;
+    for (const RectF& r : changes) {
+      device_.PushClip(r);
+      PlayIn(r, false);
+      device_.PopClip();
+      redrawn_ += Area(r);
+    }
+  }
+  device_.EndFrame();
+  drawnBefore_ = true;
+  lastSize_ = size;
+  lastClear_ = clear_;
+  std::swap(last_, frame_);
+  frame_.clear();
+}
+
+}  // namespace rw

@@ -1,0 +1,99 @@
+// Frames drawn only where they changed since the last one look the same as the same frames drawn
+// whole, through a level played to its win (ropes cut, things falling, fire, the win screen).
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <vector>
+
+#include "engine/core/world.h"
+#include "engine/input/input.h"
+#include "engine/input/input_script.h"
+#include "engine/render/offscreen_device.h"
+#include "engine/render/render_system.h"
+#include "support/level_session.h"
+
+namespace rw {
+namespace {
+
+// The offscreen target, able to keep its pixels from one frame to the next only when told.
+class SwitchedDevice final : public RenderDevice {
+ public:
+  explicit SwitchedDevice(glm::ivec2 size) : device_(MakeOffscreenDevice(size)) {}
+  bool keeps = true;
+
+  glm::ivec2 size() const override { return device_->size(); }
+  TextureId CreateTexture(int w, int h, const uint8_t* rgba) override { return device_->CreateTexture(w, h, rgba); }
+  void UpdateTexture(TextureId t, int w, int h, const uint8_t* rgba) override { device_->UpdateTexture(t, w, h, rgba); }
+  void DestroyTexture(TextureId t) override { device_->DestroyTexture(t); }
+  glm::ivec2 TextureSize(TextureId t) const override { return device_->TextureSize(t); }
+  void BeginFrame(Color clear) override { device_->BeginFrame(clear); }
+  bool BeginFrameKeeping() override { return keeps && device_->BeginFrameKeeping(); }
+  void DrawTriangles(TextureId t, std::span<const Vertex> v, std::span<const int> i, BlendMode b) override {
+    device_->DrawTriangles(t, v, i, b);
+  }
+  void PushClip(const RectF& r) override { device_->PushClip(r); }
+  void PopClip() override { device_->PopClip(); }
+  void EndFrame() override { device_->EndFrame(); }
+  TextureId CreateTargetTexture(glm::ivec2 s) override { return device_->CreateTargetTexture(s); }
+  void BeginTarget(TextureId t, Color clear) override { device_->BeginTarget(t, clear); }
+  void EndTarget() override { device_->EndTarget(); }
+  bool SavePng(const std::filesystem::path& file) override { return device_->SavePng(file); }
+  bool ReadPixels(std::span<uint8_t> rgba) override { return device_->ReadPixels(rgba); }
+
+  std::vector<uint8_t> Pixels() {
+    std::vector<uint8_t> px(static_cast<size_t>(size().x) * size().y * 4);
+    EXPECT_TRUE(ReadPixels(px));
+    return px;
+  }
+
+ private:
+  std::unique_ptr<RenderDevice> device_;
+};
+
+// Pixels of the two pictures whose largest difference in a channel is more than `by`.
+int Differing(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b, int by) {
+  int count = 0;
+  for (size_t i = 0; i < a.size(); i += 4) {
+    int most = 0;
+    for (size_t c = 0; c < 4; ++c) most = std::max(most, std::abs(a[i + c] - b[i + c]));
+    count += most > by;
+  }
+  return count;
+}
+
+class DrawnFrames : public testing::TestWithParam<const char*> {};
+
+TEST_P(DrawnFrames, DrawnWhereTheyChangedMatchFramesDrawnWhole) {
+  const std::string level = GetParam();
+  SwitchedDevice device({375, 667});  // made first, so that it outlasts the world drawing on it
+  test::LevelSession session(level);
+  World& world = session.world();
+  auto script = std::make_unique<InputScript>(
+      InputScript::Load(std::filesystem::path(RW_DATA_DIR) / "solutions" / (level + ".json")));
+  script->SetStartTime(world.time().time);
+  Input::Of(world).SetSource(std::move(script));
+  auto& rs = world.system<RenderSystem>();
+  rs.Attach(&device);
+  const double screen = 375.0 * 667.0;
+  int partial = 0;
+  for (int frame = 1; frame <= 10 * 60; ++frame) {
+    world.Frame(1.0 / 60);
+    if (rs.redrawnLastFrame() < screen) ++partial;
+    if (frame % 7 != 0) continue;
+    const std::vector<uint8_t> kept = device.Pixels();
+    device.keeps = false;
+    rs.Render(world);
+    device.keeps = true;
+    // Drawing again may give a picture a raster of its own size, resampled a little differently;
+    // anything left behind or missed would differ by far more.
+    const std::vector<uint8_t> whole = device.Pixels();
+    ASSERT_EQ(Differing(kept, whole, 64), 0) << level << " at frame " << frame;
+    ASSERT_LT(Differing(kept, whole, 1), 0.03 * screen) << level << " at frame " << frame;
+  }
+  EXPECT_GT(partial, 300) << "most frames of a level change in small parts only";
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, DrawnFrames, testing::Values("level1", "level6", "level11", "level15"));
+
+}  // namespace
+}  // namespace rw
