@@ -155,7 +155,7 @@ void DirtyRectDevice::PopClip() {
   if (!clips_.empty()) clips_.pop_back();
 }
 
-void DirtyRectDevice::BeginTarget(TextureId target, Color clear) {
+void DirtyRectDevice::BeginTarget(TextureId target, std::optional<Color> clear) {
   ++versions_[target.id];
   ++targets_;
   device_.BeginTarget(target, clear);

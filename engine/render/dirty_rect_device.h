@@ -34,7 +34,7 @@ class DirtyRectDevice final : public RenderDevice {
   void PopClip() override;
   void EndFrame() override;
   TextureId CreateTargetTexture(glm::ivec2 size) override { return device_.CreateTargetTexture(size); }
-  void BeginTarget(TextureId target, Color clear) override;
+  void BeginTarget(TextureId target, std::optional<Color> clear) override;
   void EndTarget() override;
   bool SavePng(const std::filesystem::path& file) override { return device_.SavePng(file); }
   bool ReadPixels(std::span<uint8_t> rgba) override { return device_.ReadPixels(rgba); }

@@ -43,7 +43,7 @@ class DrawRecorder final : public RenderDevice {
   void BeginFrame(Color) override {}
   void EndFrame() override {}
   TextureId CreateTargetTexture(glm::ivec2) override { return {}; }
-  void BeginTarget(TextureId, Color) override {}
+  void BeginTarget(TextureId, std::optional<Color>) override {}
   void EndTarget() override {}
   bool SavePng(const std::filesystem::path&) override { return false; }
   bool ReadPixels(std::span<uint8_t>) override { return false; }

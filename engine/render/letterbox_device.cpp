@@ -69,7 +69,7 @@ glm::vec2 LetterboxDevice::Origin() const { return inTarget_ ? glm::vec2(0) : gl
 TextureId LetterboxDevice::CreateTargetTexture(glm::ivec2 size) { return surface_.CreateTargetTexture(size); }
 
 // A target is a picture of its own: drawing into it is not moved to the picture's place.
-void LetterboxDevice::BeginTarget(TextureId target, Color clear) {
+void LetterboxDevice::BeginTarget(TextureId target, std::optional<Color> clear) {
   inTarget_ = true;
   surface_.BeginTarget(target, clear);
 }

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <glm/vec2.hpp>
+#include <optional>
 #include <span>
 
 #include "engine/core/color.h"
@@ -69,9 +70,9 @@ class RenderDevice {
 
   // A texture of the drawable's size that drawing can go into; null when the device has none.
   virtual TextureId CreateTargetTexture(glm::ivec2 size) = 0;
-  // Draws go into `target` (cleared to `clear`, clips reset) until EndTarget, then to the
-  // frame again with its clips as they were.
-  virtual void BeginTarget(TextureId target, Color clear) = 0;
+  // Draws go into `target` (cleared to `clear` when given, else as it was; clips reset) until
+  // EndTarget, then to the frame again with its clips as they were.
+  virtual void BeginTarget(TextureId target, std::optional<Color> clear) = 0;
   virtual void EndTarget() = 0;
 
   // Writes the last finished frame as PNG; false (and a logged error) on failure.

@@ -1,6 +1,7 @@
 #include "engine/render/static_layer.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace rw {
 
@@ -9,6 +10,8 @@ namespace {
 // Frames a drawer must stay the same before it joins the texture: things that move only on
 // physics steps or every other frame would otherwise redraw the texture all the time.
 constexpr int kSettleFrames = 30;
+// The texture is drawn a band a frame, so that making it weighs on no frame much.
+constexpr int kBands = 4;
 
 }  // namespace
 
@@ -43,17 +46,20 @@ void StaticLayer::Draw(DirtyRectDevice& device, const DrawRecorder& frame, const
   clear_ = clear;
   // Keep the texture while everything in it stays the same, unless more has settled above it.
   const size_t settled = RunOf(kSettleFrames);
-  const bool valid = texture_ && cached_ > 0 && RunOf(1) >= cached_;
+  if (RunOf(1) < cached_) cached_ = 0;        // something in it changed
+  if (RunOf(1) < building_) building_ = 0;    // something being drawn into it changed: later
   // A texture still right grows to take in what settled since at most so often: drawers that
   // come to rest one after another would otherwise have it drawn again frame after frame.
   ++sinceRedraw_;
-  if (!valid || (settled > cached_ && sinceRedraw_ >= kSettleFrames)) {
+  if (building_ == 0 && settled > cached_ && (cached_ == 0 || sinceRedraw_ >= kSettleFrames)) {
+    building_ = settled;
+    band_ = 0;
     cached_ = 0;
-    if (settled > 0) {
-      Redraw(device, frame, items[settled - 1].end, clear);
-      sinceRedraw_ = 0;
-    }
-    if (texture_) cached_ = settled;
+  }
+  if (building_ > 0 && DrawBand(device, frame, items[building_ - 1].end, clear) && ++band_ == kBands) {
+    cached_ = building_;
+    building_ = 0;
+    sinceRedraw_ = 0;
   }
   // The cached draws are still played, for the device to tell what changed on screen; it copies
   // the texture wherever it has to draw them.
@@ -63,15 +69,21 @@ void StaticLayer::Draw(DirtyRectDevice& device, const DrawRecorder& frame, const
   frame.Replay(device, cachedEnd, frame.commands().size());
 }
 
-void StaticLayer::Redraw(RenderDevice& device, const DrawRecorder& frame, size_t commands, Color clear) {
+bool StaticLayer::DrawBand(RenderDevice& device, const DrawRecorder& frame, size_t commands, Color clear) {
   if (!texture_) {
     size_ = device.size();
     texture_ = device.CreateTargetTexture(size_);
-    if (!texture_) return;
+    if (!texture_) return false;
   }
-  device.BeginTarget(texture_, clear);
+  const auto edge = [&](int band) { return std::floor(static_cast<float>(size_.y) * band / kBands); };
+  const RectF band{0, edge(band_), static_cast<float>(size_.x), edge(band_ + 1) - edge(band_)};
+  device.BeginTarget(texture_, std::nullopt);
+  device.PushClip(band);
+  device.DrawTexture({}, band, clear, {0, 0, 1, 1}, BlendMode::Opaque);
   frame.Replay(device, 0, commands);
+  device.PopClip();
   device.EndTarget();
+  return true;
 }
 
 void StaticLayer::Release(RenderDevice* device) {
@@ -79,6 +91,7 @@ void StaticLayer::Release(RenderDevice* device) {
   texture_ = {};
   size_ = device ? device->size() : glm::ivec2(0);
   cached_ = 0;
+  building_ = 0;
   drawers_.clear();
   draws_.clear();
   unchangedFrames_.clear();

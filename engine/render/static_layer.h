@@ -7,9 +7,9 @@
 namespace rw {
 
 // The bottom of the world's picture kept in a texture: the longest run of drawers, from the
-// back, whose draws have stayed the same for a while is drawn once into a texture of the
-// screen's size, which the device copies (opaque) where it has to draw them again while they
-// stay the same. A change anywhere in the run drops the texture until the run settles again.
+// back, whose draws have stayed the same for a while is drawn into a texture of the screen's
+// size (a band a frame), which the device copies (opaque) where it has to draw them again while
+// they stay the same. A change anywhere in the run drops the texture until the run settles again.
 class StaticLayer {
  public:
   // One drawer's draws in the recording: commands [begin, end).
@@ -30,13 +30,16 @@ class StaticLayer {
   void CountUnchanged(const DrawRecorder& frame, const std::vector<Item>& items);
   // Drawers from the back that have been the same for at least `frames` frames.
   size_t RunOf(int frames) const;
-  void Redraw(RenderDevice& device, const DrawRecorder& frame, size_t commands, Color clear);
+  // Draws the next band of the texture from the frame's first `commands`; false without a texture.
+  bool DrawBand(RenderDevice& device, const DrawRecorder& frame, size_t commands, Color clear);
 
   TextureId texture_;
   glm::ivec2 size_{0};
   Color clear_;
   size_t cached_ = 0;
   int sinceRedraw_ = 0;  // frames since the texture was last drawn
+  size_t building_ = 0;  // drawers being drawn into the texture, a band a frame (0: none)
+  int band_ = 0;         // bands of it drawn
   // The last frame's drawers and draws, to tell what changed.
   std::vector<const void*> drawers_;
   std::vector<std::vector<DrawRecorder::Command>> draws_;

@@ -35,7 +35,7 @@ class SwitchedDevice final : public RenderDevice {
   void PopClip() override { device_->PopClip(); }
   void EndFrame() override { device_->EndFrame(); }
   TextureId CreateTargetTexture(glm::ivec2 s) override { return device_->CreateTargetTexture(s); }
-  void BeginTarget(TextureId t, Color clear) override { device_->BeginTarget(t, clear); }
+  void BeginTarget(TextureId t, std::optional<Color> clear) override { device_->BeginTarget(t, clear); }
   void EndTarget() override { device_->EndTarget(); }
   bool SavePng(const std::filesystem::path& file) override { return device_->SavePng(file); }
   bool ReadPixels(std::span<uint8_t> rgba) override { return device_->ReadPixels(rgba); }

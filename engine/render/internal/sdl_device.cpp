@@ -284,7 +284,7 @@ TextureId SdlDevice::CreateTargetTexture(glm::ivec2 size) {
   return {id};
 }
 
-void SdlDevice::BeginTarget(TextureId target, Color clear) {
+void SdlDevice::BeginTarget(TextureId target, std::optional<Color> clear) {
   auto it = textures_.find(target.id);
   if (it == textures_.end() || SDL_SetRenderTarget(renderer_, it->second) != 0) {
     Log::Error("Render: cannot draw into a texture: {}", SDL_GetError());
@@ -293,7 +293,8 @@ void SdlDevice::BeginTarget(TextureId target, Color clear) {
   frameClips_ = std::move(clips_);
   clips_.clear();
   ApplyClip();
-  SDL_SetRenderDrawColor(renderer_, ToByte(clear.r), ToByte(clear.g), ToByte(clear.b), ToByte(clear.a));
+  if (!clear) return;
+  SDL_SetRenderDrawColor(renderer_, ToByte(clear->r), ToByte(clear->g), ToByte(clear->b), ToByte(clear->a));
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
   SDL_RenderClear(renderer_);
 }

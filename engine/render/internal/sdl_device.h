@@ -37,7 +37,7 @@ class SdlDevice : public RenderDevice {
   void PopClip() override;
   void EndFrame() override;
   TextureId CreateTargetTexture(glm::ivec2 size) override;
-  void BeginTarget(TextureId target, Color clear) override;
+  void BeginTarget(TextureId target, std::optional<Color> clear) override;
   void EndTarget() override;
   bool SavePng(const std::filesystem::path& file) override;
   bool ReadPixels(std::span<uint8_t> rgba) override;
