@@ -19,14 +19,14 @@ constexpr int kMaxTextureSide = 4096;
 // next level finds the pictures it shares with the last one.
 constexpr int kUnusedFrames = 600;
 
-// Rasters come in steps of a power of two of the natural size, so a sprite that grows or
-// shrinks a little keeps its texture; the step is log2 of the scale, rounded up but for a
-// little (a picture breathing in and out keeps its raster).
 // Frames a picture must be asked for at one size before it gets a raster of that size.
 constexpr int kSteadyFrames = 10;
 // Cache keys from here on are exact sizes, below it size buckets.
 constexpr int kExactKeys = 1000;
 
+// Rasters come in steps of a power of two of the natural size, so a sprite that grows or
+// shrinks a little keeps its texture; the step is log2 of the scale, rounded up but for a
+// little (a picture breathing in and out keeps its raster).
 int BucketFor(float scale) { return std::clamp(static_cast<int>(std::ceil(std::log2(std::max(scale, 1e-3f)) - 0.15f)), -4, 4); }
 
 }  // namespace
