@@ -29,11 +29,13 @@ int RunHeadlessDemo(const std::filesystem::path& data) {
     SimRequest r;
     r.session.data = data;
     r.session.save = save;
+    r.session.scratchSave = true;  // the demo's own folder, removed at the end
     r.level = level;
     r.input = (data / "solutions" / (level + ".json")).string();
     r.seconds = 60;
     r.stopAtOutcome = true;
     r.screenshot = (shots / (level + ".png")).string();
+    r.report = false;
     const SimResult result = RunSim(r);
     const std::string outcome = result.outcome.value_or("none");
     failures += outcome != "win";
