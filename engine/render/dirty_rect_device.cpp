@@ -15,6 +15,9 @@ constexpr double kWholeShare = 0.5;
 // Changed rectangles closer than this (pixels) are drawn as one.
 constexpr float kJoinGap = 8;
 constexpr size_t kMaxRects = 8;
+// Overlapping rectangles are joined only when their union adds little: a diagonal jet or a spray
+// of particles would otherwise grow into one box covering mostly unchanged pixels.
+constexpr double kJoinWaste = 0.25;
 // How far ahead the comparison looks for a draw that was added or removed.
 constexpr size_t kLookAhead = 16;
 
@@ -43,11 +46,15 @@ RectF Outward(const RectF& r) {
   return {x, y, std::ceil(Right(r)) - x, std::ceil(Bottom(r)) - y};
 }
 
-// Adds `r` to disjoint rectangles, joining it with those it overlaps or nearly touches.
+// Pixels a union of two rectangles covers that neither does.
+double Waste(const RectF& a, const RectF& b) { return Area(Union(a, b)) - Area(a) - Area(b) + Area(Intersect(a, b)); }
+
+// Adds `r` to the changed rectangles, joining it with those it overlaps or nearly touches when
+// that costs few pixels; the rest may overlap (a pixel drawn twice is drawn the same).
 void AddChange(std::vector<RectF>& rects, RectF r) {
   if (Empty(r)) return;
   for (size_t k = 0; k < rects.size();) {
-    if (Overlap(rects[k], r, kJoinGap)) {
+    if (Overlap(rects[k], r, kJoinGap) && Waste(rects[k], r) <= kJoinWaste * (Area(rects[k]) + Area(r)) + kJoinGap * kJoinGap * 4) {
       r = Union(rects[k], r);
       rects.erase(rects.begin() + static_cast<long>(k));
       k = 0;
@@ -74,6 +81,25 @@ void JoinToFew(std::vector<RectF>& rects) {
     rects.erase(rects.begin() + static_cast<long>(a));
     AddChange(rects, joined);
   }
+}
+
+// A pixel of margin: edges are rounded to pixels on the device, a little either way.
+RectF PixelBounds(glm::vec2 lo, glm::vec2 hi) { return Outward({lo.x - 1, lo.y - 1, hi.x - lo.x + 2, hi.y - lo.y + 2}); }
+
+// Marks what a draw touches. A draw of many quads (particles, a line) marks clusters of its quads
+// rather than its whole extent, which for a spray is mostly empty.
+void MarkDraw(std::vector<RectF>& rects, std::span<const Vertex> vertices, std::span<const int> indices, const RectF& bounds) {
+  if (indices.size() <= 6 * 4) return AddChange(rects, bounds);
+  std::vector<RectF> parts;
+  for (size_t i = 0; i < indices.size(); i += 6) {
+    const size_t end = std::min(i + 6, indices.size());
+    glm::vec2 lo = vertices[indices[i]].position, hi = lo;
+    for (size_t k = i; k < end; ++k) lo = glm::min(lo, vertices[indices[k]].position), hi = glm::max(hi, vertices[indices[k]].position);
+    AddChange(parts, Intersect(PixelBounds(lo, hi), bounds));
+    if (parts.size() > 2 * kMaxRects) JoinToFew(parts);
+  }
+  JoinToFew(parts);
+  for (const RectF& r : parts) AddChange(rects, r);
 }
 
 template <typename T>
@@ -127,9 +153,7 @@ void DirtyRectDevice::DrawTriangles(TextureId texture, std::span<const Vertex> v
   if (vertices.empty() || indices.empty()) return;
   glm::vec2 lo = vertices.front().position, hi = lo;
   for (const Vertex& v : vertices) lo = glm::min(lo, v.position), hi = glm::max(hi, v.position);
-  // A pixel of margin: edges are rounded to pixels on the device, a little either way.
-  RectF bounds = Intersect(Outward({lo.x - 1, lo.y - 1, hi.x - lo.x + 2, hi.y - lo.y + 2}),
-                           {0, 0, static_cast<float>(size().x), static_cast<float>(size().y)});
+  RectF bounds = Intersect(PixelBounds(lo, hi), {0, 0, static_cast<float>(size().x), static_cast<float>(size().y)});
   if (!clips_.empty()) bounds = Intersect(bounds, Outward(clips_.back()));
   if (Empty(bounds)) return;
   Draw& d = frame_.emplace_back();
@@ -168,7 +192,7 @@ void DirtyRectDevice::EndTarget() {
 
 std::vector<RectF> DirtyRectDevice::Changes() const {
   std::vector<RectF> rects;
-  auto changed = [&](const Draw& d) { AddChange(rects, d.bounds); };
+  auto changed = [&](const Draw& d) { MarkDraw(rects, d.vertices, d.indices, d.bounds); };
   // Draws found in both frames in the same order leave their pixels as they were wherever
   // nothing else changed; every other draw, gone or new, marks its rectangle.
   auto find = [](const std::vector<Draw>& in, size_t from, const Draw& d) {
