@@ -57,7 +57,11 @@ IKillInterface* DroppableKnife::CheckAlive() {
 }
 
 void DroppableKnife::FixedUpdate() {
-  if (hasDrop || IsGrounded() || !CheckAlive()) return;
+  if (hasDrop) {
+    if (!hasLanded && IsGrounded()) Land();
+    return;
+  }
+  if (IsGrounded() || !CheckAlive()) return;
   Drop();
 }
 
@@ -66,6 +70,15 @@ void DroppableKnife::Drop() {
   hasDrop = true;
   if (hinge) hinge->SetEnabled(false);
   if (SoundManager* sounds = SoundManager::instance.Get()) sounds->PlayKnifeDrop();
+}
+
+// The knife is a trigger and would fall through the ground: it stops where its tip meets it.
+void DroppableKnife::Land() {
+  hasLanded = true;
+  if (!knifeRB) return;
+  knifeRB->SetVelocity({0, 0});
+  knifeRB->SetAngularVelocity(0);
+  knifeRB->SetBodyType(RigidbodyType2D::Kinematic);
 }
 
 void DroppableKnife::OnTriggerEnter2D(Collider2D& other) {

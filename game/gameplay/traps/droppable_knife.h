@@ -28,6 +28,7 @@ class DroppableKnife : public Behaviour {
   std::vector<std::string> killTags;
   bool isOnlyMiddle = false;
   bool hasDrop = false;
+  bool hasLanded = false;
 
   void Fields(FieldVisitor& v) override;
   void Awake() override;
@@ -40,6 +41,7 @@ class DroppableKnife : public Behaviour {
 
  private:
   void Drop();
+  void Land();
   std::array<glm::vec2, 3> origins_{};
   std::array<RaycastHit2D, 3> hits_{};
 };

@@ -194,7 +194,7 @@ TEST(DroppableKnifeTest, OnlyMiddleDropsOnlyForAVictimBelowItsCentre) {
   }
 }
 
-TEST(DroppableKnifeTest, AFallingKnifeKillsWhatItMeetsButNotOnceGrounded) {
+TEST(DroppableKnifeTest, AFallingKnifeKillsWhatItMeetsAndRestsOnTheGround) {
   World world({RW_DATA_DIR});
   GameObject& ground = Place(world, "Ground", {0, 0}, "Ground", "Floor");
   Box(ground, {10, 1});
@@ -206,6 +206,12 @@ TEST(DroppableKnifeTest, AFallingKnifeKillsWhatItMeetsButNotOnceGrounded) {
   RunFor(world, 2);
   EXPECT_TRUE(knife.hasDrop);
   EXPECT_GE(victim.kills, 1);
+  // Spent, it rests with its tip on the ground top (y 0.5) instead of sinking through it.
+  RunFor(world, 2);
+  Rigidbody2D& body = *knife.knifeRB;
+  EXPECT_EQ(body.bodyType(), RigidbodyType2D::Kinematic);
+  EXPECT_NEAR(body.position().y, 0.75f, 0.15f);
+  EXPECT_EQ(body.velocity(), glm::vec2(0));
 }
 
 TEST(RollingStoneTest, KillsOnlyWhenMovingFastEnoughTowardsTheVictim) {
