@@ -60,12 +60,7 @@ void LoadingManager::Fields(FieldVisitor& v) {
 void LoadingManager::Awake() {
   Ref<LoadingManager> self(this);
   if (GoBtn) GoBtn->onClick.Subscribe([self] { if (self) self->OnGo(); });
-  if (character) character->SetAnchoredPosition({-800, -45});
-  if (dialog) {
-    dialog->SetSizeDelta({0, 0});
-    dialog->SetAnchoredPosition({-119, 97});
-  }
-  if (startCircle) startCircle->CircleLight({0, 0, 0}, 0);
+  PoseCartoonStart(character.Get(), dialog.Get(), startCircle.Get());
   GoSeq = BuildGoPulse(world().system<TweenManager>(), GoBtn ? &GoBtn->transform() : nullptr, *this);
 }
 

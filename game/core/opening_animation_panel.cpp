@@ -38,12 +38,7 @@ void OpeningAnimationPanel::Fields(FieldVisitor& v) {
 void OpeningAnimationPanel::Awake() {
   Ref<OpeningAnimationPanel> self(this);
   if (goBtn) goBtn->onClick.Subscribe([self] { if (self) self->OnGo(); });
-  if (charactersRect) charactersRect->SetAnchoredPosition({-800, -45});
-  if (dialogBox) {
-    dialogBox->SetSizeDelta({0, 0});
-    dialogBox->SetAnchoredPosition({-119, 97});
-  }
-  if (startCircle) startCircle->CircleLight({0, 0, 0}, 0);
+  PoseCartoonStart(charactersRect.Get(), dialogBox.Get(), startCircle.Get());
   goSeq = BuildGoPulse(world().system<TweenManager>(), goBtn ? &goBtn->transform() : nullptr, *this);
 }
 

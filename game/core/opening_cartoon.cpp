@@ -35,6 +35,15 @@ Sequence BuildGoPulse(TweenManager& tweens, Transform* button, const Object& own
   return pulse;
 }
 
+void PoseCartoonStart(RectTransform* characters, RectTransform* dialog, StartCircle* circle) {
+  if (characters) characters->SetAnchoredPosition({-800, -45});
+  if (dialog) {
+    dialog->SetSizeDelta({0, 0});
+    dialog->SetAnchoredPosition({-119, 97});
+  }
+  if (circle) circle->CircleLight({0, 0, 0}, 0);
+}
+
 Sequence BuildCartoon(TweenManager& tweens, Image* mask, RectTransform* characters, RectTransform* dialog,
                       StartCircle* circle, std::function<void()> atDark, std::function<void()> atEnd) {
   auto clearMask = [&tweens, mask] { return mask ? FadeImage(tweens, *mask, 0, 2) : tweens.CreateSequence().AppendInterval(2); };
