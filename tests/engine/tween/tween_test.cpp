@@ -98,13 +98,13 @@ TEST_F(TweenTest, KillByIdAndByTargetHitOnlyThoseTweens) {
   EXPECT_EQ(v[3], before[3]);
 }
 
-struct Probe : Component {
+struct TweenTarget : Component {
   float value = 0;
 };
 
 TEST_F(TweenTest, DestroyedTargetStopsTheTweenUntouched) {
   GameObject& go = world.CreateObject("probe");
-  Probe* probe = &go.AddComponent<Probe>();
+  TweenTarget* probe = &go.AddComponent<TweenTarget>();
   int writes = 0, completes = 0;
   Tween tween = tweens
                     .To<float>(
