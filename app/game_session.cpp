@@ -7,6 +7,7 @@
 #include "app/data_folder.h"
 #include "engine/assets/assets.h"
 #include "engine/assets/object_builder.h"
+#include "engine/audio/audio_device.h"
 #include "engine/base/log.h"
 #include "engine/core/random.h"
 #include "engine/core/world.h"
@@ -56,6 +57,7 @@ GameSession::GameSession(SessionOptions options) : options_(std::move(options)) 
   TamzorAnalyticsManager::Instance().ClearRecords();
   LanguageManager::SetOverride(options_.lang);
   DebugOnly::debugRun = options_.debug;
+  AudioDevice::SkipMixer(options_.unheard);
   world_ = std::make_unique<World>(WorldOptions{options_.data});
   TamzorAdManager::Instance().SetBackend(options_.ads ? options_.ads : std::make_shared<DesktopAdBackend>(*world_));
   TamzorUtils::FirstLoadLevel = true;

@@ -20,6 +20,7 @@ struct SessionOptions {
   uint64_t seed = 1;
   bool seedFromClock = false;  // the played game; the sim and tests repeat exactly
   bool captureLog = false;     // keep log lines for the report instead of printing them
+  bool unheard = false;        // nobody listens (the sim): sounds keep time without a mixer
   bool debug = false;          // --debug: the level-jump button and the frame rate are shown
   // The played game shows desktop advertisement panels; the sim and tests script the service
   // (a ready video watched to the end, unless told otherwise).

@@ -117,6 +117,7 @@ void EnterLevel(World& world, const std::string& level, const std::string& scene
 SimResult RunSim(const SimRequest& r) {
   SessionOptions options = r.session;
   options.captureLog = true;
+  options.unheard = true;
   if (!options.ads) options.ads = std::make_shared<ScriptedAdBackend>();
   options.data = FindDataFolder(options.data);
   if (!r.level.empty()) CheckLevelName(options.data, r.level);

@@ -1,6 +1,6 @@
-#include <iomanip>
-#include <iostream>
+#include <cstdio>
 #include <memory>
+#include <string>
 
 #include "app/command_line.h"
 #include "app/commands.h"
@@ -13,8 +13,9 @@ void AddSimCommand(CommandLine& commands) {
   commands
       .Add("sim", "Run the game headless on a level with an input script; print a JSON report",
            [r] {
-             // Straight to the output, indented by one, with no copy of the text in between.
-             std::cout << std::setw(1) << RunSim(*r).report << "\n";
+             // Made whole, then written at once: a stream takes it in thousands of small writes.
+             const std::string text = RunSim(*r).report.dump(1) + "\n";
+             std::fwrite(text.data(), 1, text.size(), stdout);
              return 0;
            })
       .Text("--level", r->level, "a level name of the catalogue, reached through the game manager")

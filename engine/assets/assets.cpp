@@ -75,7 +75,7 @@ std::string Assets::WithExtension(std::type_index type, const std::string& path)
   auto it = Loaders().find(type);
   if (it == Loaders().end()) return path;
   for (const auto& ext : it->second.extensions)
-    if (Exists(path + ext)) return path + ext;
+    if (cache_.contains({type, path + ext}) || Exists(path + ext)) return path + ext;
   return it->second.extensions.empty() ? path : path + it->second.extensions.front();
 }
 

@@ -1,7 +1,6 @@
 #include "engine/audio/audio_clip.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <cmath>
 #include <cstring>
@@ -14,6 +13,7 @@
 #include "engine/base/asset_error.h"
 #include "engine/assets/assets.h"
 #include "engine/audio/audio_device.h"
+#include "engine/audio/internal/sdl_mixer_library.h"
 #include "engine/base/log.h"
 
 namespace rw {
@@ -52,7 +52,7 @@ std::optional<float> PcmWavSeconds(const std::string& file) {
   return std::nullopt;
 }
 
-Mix_Chunk* Decode(const std::string& file) { return Mix_LoadWAV_RW(SDL_RWFromFile(file.c_str(), "rb"), 1); }
+Mix_Chunk* Decode(const std::string& file) { return SdlMixer().LoadWAV_RW(SDL_RWFromFile(file.c_str(), "rb"), 1); }
 
 // Clips by file for the whole process: worlds and level loads share one decode.
 std::map<std::string, std::weak_ptr<AudioClip>>& Loaded() {
@@ -61,12 +61,15 @@ std::map<std::string, std::weak_ptr<AudioClip>>& Loaded() {
 }
 
 std::shared_ptr<void> LoadClip(Assets& assets, const std::string& path) {
-  if (!AudioDevice::Open()) throw AssetError(path, "", "no audio mixer to decode the clip");
   const std::string file = assets.Resolve(path).string();
   if (auto known = Loaded()[file].lock()) return known;
   const std::string name = std::filesystem::path(path).stem().string();
+  const std::optional<float> seconds = PcmWavSeconds(file);
+  // A run that skips the mixer opens one only for a clip whose length takes decoding.
+  if ((AudioDevice::mixing() || !seconds) && !AudioDevice::Open())
+    throw AssetError(path, "", "no audio mixer to decode the clip");
   std::shared_ptr<AudioClip> clip;
-  if (const std::optional<float> seconds = PcmWavSeconds(file)) {
+  if (seconds) {
     clip = std::make_shared<AudioClip>(name, file, *seconds);
   } else {
     Mix_Chunk* chunk = Decode(file);
@@ -92,11 +95,11 @@ AudioClip::AudioClip(std::string name, std::string file, float length)
       samples_(static_cast<int>(std::lround(static_cast<double>(length) * AudioDevice::frequency()))) {}
 
 AudioClip::~AudioClip() {
-  if (chunk_) Mix_FreeChunk(chunk_);
+  if (chunk_) SdlMixer().FreeChunk(chunk_);
 }
 
 Mix_Chunk* AudioClip::chunk() const {
-  if (!tried_) {
+  if (!tried_ && AudioDevice::mixing()) {
     tried_ = true;
     chunk_ = Decode(file_);
     if (!chunk_) Log::Error("Audio: cannot decode {}: {}", file_, Mix_GetError());

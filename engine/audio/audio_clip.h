@@ -24,7 +24,8 @@ class AudioClip {
   // Sample frames at the mixer's rate.
   int samples() const { return samples_; }
 
-  // The decoded chunk (decoding it now if not yet); null, with an error logged, if it cannot be.
+  // The decoded chunk (decoding it now if not yet); null, with an error logged, if it cannot be,
+  // and null while nothing mixes (AudioDevice::SkipMixer).
   Mix_Chunk* chunk() const;
 
  private:

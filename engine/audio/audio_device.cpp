@@ -1,15 +1,16 @@
 #include "engine/audio/audio_device.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 #include <dlfcn.h>
 
 #include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <cstring>
+#include <stdexcept>
 #include <vector>
 
+#include "engine/audio/internal/sdl_mixer_library.h"
 #include "engine/base/log.h"
 
 namespace rw {
@@ -24,6 +25,7 @@ constexpr int kChannelGrowth = 16;
 struct Mixer {
   bool tried = false;
   bool open = false;
+  bool skipped = false;
   bool audible = false;
   int frequency = kFrequency;
   int channels = kChannels;
@@ -86,14 +88,14 @@ bool OpenMixer() {
   // A silent output mixes at the clips' own format (tools/sounds), so nothing is resampled for no one.
   const char* driver = SDL_GetCurrentAudioDriver();
   const bool silent = driver && SDL_strcmp(driver, "dummy") == 0;
-  if (Mix_OpenAudio(silent ? kSilentFrequency : kFrequency, AUDIO_S16SYS, silent ? 1 : kChannels, kChunkFrames) != 0) {
+  if (SdlMixer().OpenAudio(silent ? kSilentFrequency : kFrequency, AUDIO_S16SYS, silent ? 1 : kChannels, kChunkFrames) != 0) {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return false;
   }
   return true;
 }
 
-void ApplyMaster(const Mixer& m) { Mix_MasterVolume(static_cast<int>(std::lround(m.master * MIX_MAX_VOLUME))); }
+void ApplyMaster(const Mixer& m) { SdlMixer().MasterVolume(static_cast<int>(std::lround(m.master * MIX_MAX_VOLUME))); }
 
 }  // namespace
 
@@ -101,6 +103,12 @@ bool AudioDevice::Open() {
   Mixer& m = State();
   if (m.tried) return m.open;
   m.tried = true;
+  try {
+    SdlMixer();
+  } catch (const std::runtime_error& missing) {
+    Log::Error("Audio: {}", missing.what());
+    return false;
+  }
   const bool opened = OpenMixer();
   if (!opened) {
     Log::Warning("Audio: no output device ({}); sounds keep their time silently", SDL_GetError());
@@ -113,32 +121,41 @@ bool AudioDevice::Open() {
   const char* driver = SDL_GetCurrentAudioDriver();
   m.audible = opened && !(driver && SDL_strcmp(driver, "dummy") == 0);
   int channels = 0;
-  Mix_QuerySpec(&m.frequency, &m.format, &channels);
+  SdlMixer().QuerySpec(&m.frequency, &m.format, &channels);
   m.channels = channels;
   m.open = true;
-  m.tokens.assign(Mix_AllocateChannels(-1), 0);
-  Mix_SetPostMix(&Meter, &m);
+  m.tokens.assign(SdlMixer().AllocateChannels(-1), 0);
+  SdlMixer().SetPostMix(&Meter, &m);
   ApplyMaster(m);
   return true;
 }
 
-bool AudioDevice::audible() { return Open() && State().audible; }
+void AudioDevice::SkipMixer(bool skip) {
+  Mixer& m = State();
+  m.skipped = skip;
+  if (m.open) return;
+  m.frequency = skip ? kSilentFrequency : kFrequency;
+  m.channels = skip ? 1 : kChannels;
+}
+
+bool AudioDevice::mixing() { return State().open || !State().skipped; }
+bool AudioDevice::audible() { return mixing() && Open() && State().audible; }
 int AudioDevice::frequency() { return State().frequency; }
 int AudioDevice::channels() { return State().channels; }
 int AudioDevice::bytesPerSample() { return SDL_AUDIO_BITSIZE(State().format) / 8; }
 
 AudioVoice AudioDevice::Play(Mix_Chunk* chunk, bool loop, float volume) {
-  if (!chunk || !Open()) return {};
+  if (!chunk || !mixing() || !Open()) return {};
   Mixer& m = State();
-  int channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
+  int channel = SdlMixer().PlayChannel(-1, chunk, loop ? -1 : 0);
   if (channel < 0) {
     // Every channel busy: grow rather than cut a running sound short.
-    const int count = Mix_AllocateChannels(static_cast<int>(m.tokens.size()) + kChannelGrowth);
+    const int count = SdlMixer().AllocateChannels(static_cast<int>(m.tokens.size()) + kChannelGrowth);
     m.tokens.resize(count, 0);
-    channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
+    channel = SdlMixer().PlayChannel(-1, chunk, loop ? -1 : 0);
     if (channel < 0) return {};
   }
-  Mix_Volume(channel, static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
+  SdlMixer().Volume(channel, static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
   m.tokens[channel] = ++m.nextToken;
   return {channel, m.tokens[channel]};
 }
@@ -150,36 +167,36 @@ static bool Owns(const AudioVoice& voice) {
 }
 
 void AudioDevice::Stop(AudioVoice& voice) {
-  if (Owns(voice)) Mix_HaltChannel(voice.channel);
+  if (Owns(voice)) SdlMixer().HaltChannel(voice.channel);
   voice = {};
 }
 
 void AudioDevice::Pause(const AudioVoice& voice) {
-  if (Owns(voice)) Mix_Pause(voice.channel);
+  if (Owns(voice)) SdlMixer().Pause(voice.channel);
 }
 
 void AudioDevice::Resume(const AudioVoice& voice) {
-  if (Owns(voice)) Mix_Resume(voice.channel);
+  if (Owns(voice)) SdlMixer().Resume(voice.channel);
 }
 
 void AudioDevice::PauseAll() {
   Mixer& m = State();
   if (!m.open || !m.heldByPauseAll.empty()) return;
   for (int channel = 0; channel < static_cast<int>(m.tokens.size()); ++channel) {
-    if (!Mix_Playing(channel) || Mix_Paused(channel)) continue;
-    Mix_Pause(channel);
+    if (!SdlMixer().Playing(channel) || SdlMixer().Paused(channel)) continue;
+    SdlMixer().Pause(channel);
     m.heldByPauseAll.push_back(channel);
   }
 }
 
 void AudioDevice::ResumeAll() {
   Mixer& m = State();
-  for (int channel : m.heldByPauseAll) Mix_Resume(channel);
+  for (int channel : m.heldByPauseAll) SdlMixer().Resume(channel);
   m.heldByPauseAll.clear();
 }
 
 void AudioDevice::SetVolume(const AudioVoice& voice, float volume) {
-  if (Owns(voice)) Mix_Volume(voice.channel, static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
+  if (Owns(voice)) SdlMixer().Volume(voice.channel, static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
 }
 
 void AudioDevice::SetMasterVolume(float volume) {

@@ -24,6 +24,12 @@ class AudioDevice {
  public:
   // True once a mixer is open (audible or silent).
   static bool Open();
+  // A run that nobody hears (the sim, the level checks) skips the mixer: the library is not
+  // loaded and nothing is mixed, while clips keep their length (at the silent mixer's rate) and
+  // sources their time. A mixer already open stays in use.
+  static void SkipMixer(bool skip);
+  // Whether sounds go to a mixer: one is open, or one opens when first needed.
+  static bool mixing();
   static bool audible();
   // Output format of the mixer: frames per second and interleaved channels.
   static int frequency();

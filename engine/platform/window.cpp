@@ -1,7 +1,6 @@
 #include "engine/platform/window.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -13,6 +12,7 @@
 #include "engine/input/input.h"
 #include "engine/platform/renderer_choice.h"
 #include "engine/render/letterbox_device.h"
+#include "engine/render/sprite_image.h"
 #include "engine/render/window_device.h"
 
 namespace rw {
@@ -59,9 +59,19 @@ std::vector<ScreenRect> Displays() {
 
 void SetIcon(SDL_Window* window, const std::filesystem::path& icon) {
   if (icon.empty()) return;
-  SDL_Surface* picture = IMG_Load(icon.string().c_str());
+  glm::ivec2 size{0};
+  std::vector<uint8_t> rgba;
+  try {
+    rgba = SpriteImage::Load(icon)->Rasterize(1, &size);
+  } catch (const std::runtime_error& e) {
+    Log::Warning("{}: no window icon: {}", icon.string(), e.what());
+    return;
+  }
+  SDL_Surface* picture =
+      rgba.empty() ? nullptr
+                   : SDL_CreateRGBSurfaceWithFormatFrom(rgba.data(), size.x, size.y, 32, size.x * 4, SDL_PIXELFORMAT_RGBA32);
   if (!picture) {
-    Log::Warning("{}: no window icon: {}", icon.string(), IMG_GetError());
+    Log::Warning("{}: no window icon: {}", icon.string(), SDL_GetError());
     return;
   }
   SDL_SetWindowIcon(window, picture);

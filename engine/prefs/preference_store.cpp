@@ -165,9 +165,10 @@ PreferenceStore::Db::Db(const fs::path& file, Mode mode, Durability durability) 
   if (std::string check = Pragma("PRAGMA quick_check"); check != "ok") Corrupt(check);
   if (mode == Mode::Write) {
     // WAL with FULL sync fsyncs the log at every commit: a commit that returned survives a power cut.
+    // Set first, so that a scratch store's switch to WAL does not sync either.
+    Pragma(durability == Durability::Synced ? "PRAGMA synchronous = FULL" : "PRAGMA synchronous = OFF");
     if (Pragma("PRAGMA journal_mode = WAL") != "wal")
       throw PrefsError(fmt::format("{}: cannot switch the preference file to WAL journaling", path.string()));
-    Pragma(durability == Durability::Synced ? "PRAGMA synchronous = FULL" : "PRAGMA synchronous = OFF");
   }
   if (mode != Mode::Read) {
     // BLOB affinity keeps each value's storage class as bound: that is how the type is remembered.

@@ -1,3 +1,4 @@
+#include <dlfcn.h>
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -75,6 +76,30 @@ TEST(AudioSource, OneShotsInOneFrameUseTwoPlayersAndBothFinish) {
   EXPECT_FALSE(sb->isPlaying());
   EXPECT_FALSE(f.players.pool.IsTaken(b));
   EXPECT_EQ(f.players.pool.countFree(), 2);
+}
+
+bool MixerLibraryLoaded() { return dlopen("libSDL2_mixer-2.0.so.0", RTLD_LAZY | RTLD_NOLOAD) != nullptr; }
+
+// Each test is a process of its own, so the mixer's library is loaded only if this one asked for it.
+TEST(AudioSource, WithTheMixerSkippedSoundsKeepTimeAndOnlyADecodedClipLoadsIt) {
+  AudioDevice::SkipMixer(true);
+  Fixture f;
+  auto blip = f.Clip("audio/test/blip_250ms.wav");
+  Ref<AudioSource> source(f.players.Play(blip, false).GetComponent<AudioSource>());
+  test::RunFor(f.world, 0.2);
+  EXPECT_TRUE(source->isPlaying());
+  EXPECT_NEAR(source->time(), 0.2f, 1e-3f);
+  test::RunFor(f.world, 0.1);
+  EXPECT_FALSE(source->isPlaying());
+  EXPECT_EQ(blip->samples(), 5512);  // at the silent mixer's 22050 a second
+  EXPECT_FALSE(AudioDevice::mixing());
+  EXPECT_FALSE(MixerLibraryLoaded());
+
+  // An Ogg's length takes decoding: that opens a mixer, which later sounds then use.
+  EXPECT_NEAR(f.Clip("audio/test/hum_400ms.ogg")->length(), 0.4f, 0.002f);
+  EXPECT_TRUE(AudioDevice::mixing());
+  EXPECT_TRUE(MixerLibraryLoaded());
+  AudioDevice::SkipMixer(false);
 }
 
 TEST(AudioSource, LoopPlaysUntilStoppedAndPauseHoldsTime) {
