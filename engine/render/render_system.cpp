@@ -23,6 +23,8 @@ constexpr int kUnusedFrames = 600;
 constexpr int kSteadyFrames = 10;
 // Cache keys from here on are exact sizes, below it size buckets.
 constexpr int kExactKeys = 1000;
+// Pixels of exact rasters copied a frame (about a millisecond of scaled blits in software).
+constexpr int kCopyPixels = 128 * 1024;
 
 // Rasters come in steps of a power of two of the natural size, so a sprite that grows or
 // shrinks a little keeps its texture; the step is log2 of the scale, rounded up but for a
@@ -51,6 +53,7 @@ void RenderSystem::Attach(RenderDevice* device) {
 }
 
 void RenderSystem::ReleaseTextures() {
+  exact_.clear();
   staticLayer_.Release(device_);
   for (auto& [key, cached] : textures_) device_->DestroyTexture(cached.texture);
   textures_.clear();
@@ -82,6 +85,7 @@ void RenderSystem::Render(World&) {
   const auto overlays = overlays_;  // a drawer may add or remove overlays
   for (const Overlay& o : overlays) o.draw(*this);
   device_->EndFrame();
+  MakeExactCopies();
   std::erase_if(asked_, [&](auto& entry) { return entry.second.last < frame_ - 1; });
   std::erase_if(textures_, [&](auto& entry) {
     if (!entry.second.image.expired() && frame_ - entry.second.lastUsedFrame < kUnusedFrames) return false;
@@ -158,7 +162,8 @@ RenderSystem::CachedTexture* RenderSystem::RasterFor(const Sprite& sprite, glm::
   while (bucket > -4 && std::max(whole.x, whole.y) * std::exp2(static_cast<float>(bucket)) > kMaxTextureSide) --bucket;
   const float bucketScale = std::exp2(static_cast<float>(bucket));
   // A size that holds gets a raster of its own, so that it is copied rather than scaled
-  // (which in software costs several times as much); one a frame, to spread the work.
+  // (which in software costs several times as much): the raster of its bucket stretched to it
+  // once, a few a frame.
   const glm::ivec2 want(std::lround(pixels.x), std::lround(pixels.y));
   const bool bucketFits = std::abs(natural.x * bucketScale - want.x) <= 1 && std::abs(natural.y * bucketScale - want.y) <= 1;
   const glm::ivec2 wholeWant(std::lround(whole.x * want.x / natural.x), std::lround(whole.y * want.y / natural.y));
@@ -170,26 +175,62 @@ RenderSystem::CachedTexture* RenderSystem::RasterFor(const Sprite& sprite, glm::
   asked.last = frame_;
   const int exactKey = kExactKeys + want.x * 8192 + want.y;
   if (auto it = textures_.find({&image, exactKey}); it != textures_.end() && !it->second.image.expired()) return &it->second;
-  if (frame_ - asked.since < kSteadyFrames || exactMadeFrame_ == frame_) return Passing(sprite, bucket, bucketScale);
-  exactMadeFrame_ = frame_;
-  return Raster(sprite, exactKey, scale, wholeWant);
+  int from = 0;
+  CachedTexture* passing = Passing(sprite, bucket, bucketScale, &from);
+  // A smaller raster stretched up would come out blurred.
+  const bool queued = std::any_of(exact_.begin(), exact_.end(), [&](const ExactCopy& job) {
+    return job.image.lock() == sprite.image && job.key == exactKey;
+  });
+  if (passing && from >= bucket && frame_ - asked.since >= kSteadyFrames && !queued)
+    exact_.push_back({sprite.image, exactKey, from, wholeWant, {&image, want.x, want.y}});
+  return passing;
 }
 
-RenderSystem::CachedTexture* RenderSystem::Passing(const Sprite& sprite, int bucket, float scale) {
+void RenderSystem::MakeExactCopies() {
+  int budget = kCopyPixels;
+  while (budget > 0 && !exact_.empty()) {
+    const ExactCopy job = exact_.front();
+    exact_.erase(exact_.begin());
+    const auto asked = asked_.find(job.asked);
+    if (asked == asked_.end() || asked->second.last != frame_) continue;
+    MakeExactCopy(job);
+    budget -= job.size.x * job.size.y;
+  }
+}
+
+void RenderSystem::MakeExactCopy(const ExactCopy& job) {
+  const std::shared_ptr<const SpriteImage> image = job.image.lock();
+  if (!image) return;
+  const auto from = textures_.find({image.get(), job.from});
+  if (from == textures_.end() || from->second.image.expired()) return;
+  const TextureId copy = device_->CreateTargetTexture(job.size);
+  if (!copy) return;
+  device_->BeginTarget(copy, Color{0, 0, 0, 0});
+  const RectF whole{0, 0, static_cast<float>(job.size.x), static_cast<float>(job.size.y)};
+  device_->DrawTexture(from->second.texture, whole, Color::White(), {0, 0, 1, 1}, BlendMode::Opaque);
+  device_->EndTarget();
+  if (auto it = textures_.find({image.get(), job.key}); it != textures_.end()) device_->DestroyTexture(it->second.texture);
+  textures_.insert_or_assign({image.get(), job.key}, CachedTexture{image, copy, frame_});
+}
+
+RenderSystem::CachedTexture* RenderSystem::Passing(const Sprite& sprite, int bucket, float scale, int* key) {
   // A raster of the next bucket either way will do for a size that may not last.
   for (int step : {0, -1, 1})
-    if (auto it = textures_.find({sprite.image.get(), bucket + step}); it != textures_.end() && !it->second.image.expired())
+    if (auto it = textures_.find({sprite.image.get(), bucket + step}); it != textures_.end() && !it->second.image.expired()) {
+      if (key) *key = bucket + step;
       return &it->second;
+    }
+  if (key) *key = bucket;
   return Raster(sprite, bucket, scale);
 }
 
-RenderSystem::CachedTexture* RenderSystem::Raster(const Sprite& sprite, int key, float scale, glm::ivec2 exact) {
+RenderSystem::CachedTexture* RenderSystem::Raster(const Sprite& sprite, int key, float scale) {
   const SpriteImage& image = *sprite.image;
   auto it = textures_.find({&image, key});
   if (it != textures_.end() && !it->second.image.expired()) return &it->second;
   if (it != textures_.end()) device_->DestroyTexture(it->second.texture);
-  glm::ivec2 size = exact;
-  const std::vector<uint8_t> pixels = exact.x > 0 ? image.RasterizeTo(exact) : image.Rasterize(scale, &size);
+  glm::ivec2 size;
+  const std::vector<uint8_t> pixels = image.Rasterize(scale, &size);
   if (pixels.empty()) return nullptr;
   // The cache holds the image weakly: a key's address may be reused once the image is gone.
   std::shared_ptr<const SpriteImage> owner = sprite.image;

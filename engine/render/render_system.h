@@ -3,6 +3,7 @@
 #include <glm/vec2.hpp>
 #include <map>
 #include <memory>
+#include <tuple>
 #include <vector>
 
 #include "engine/core/world_phases.h"
@@ -88,13 +89,25 @@ class RenderSystem final : public WorldSystem, public RenderPhase {
     int since = 0;
     int last = -2;
   };
+  // A raster wanted at a size that held: the bucket's raster stretched once to that size by
+  // the device (a blit, rather than rasterising mid-level), a few a frame.
+  struct ExactCopy {
+    std::weak_ptr<const SpriteImage> image;
+    int key = 0, from = 0;  // its cache key, and the key of the raster it is copied from
+    glm::ivec2 size{0};
+    std::tuple<const SpriteImage*, int, int> asked;  // dropped once the size is no longer asked for
+  };
   // The cached raster of `sprite` for `pixels`: the one of that very size once the size has held
-  // a while, else the one of its size bucket.
+  // a while and it has been made, else the one of its size bucket.
   CachedTexture* RasterFor(const Sprite& sprite, glm::vec2 pixels);
-  // For a size that may change: a raster of about that size there is already, else bucket's.
-  CachedTexture* Passing(const Sprite& sprite, int bucket, float scale);
-  // Made at `scale`, or at exactly `exact` pixels when given.
-  CachedTexture* Raster(const Sprite& sprite, int key, float scale, glm::ivec2 exact = {0, 0});
+  // For a size that may change: a raster of about that size there is already, else bucket's;
+  // `key` receives its cache key.
+  CachedTexture* Passing(const Sprite& sprite, int bucket, float scale, int* key = nullptr);
+  // Made at `scale` (its natural size for a bitmap).
+  CachedTexture* Raster(const Sprite& sprite, int key, float scale);
+  // Makes the next few of the exact rasters wanted.
+  void MakeExactCopies();
+  void MakeExactCopy(const ExactCopy& job);
 
   World& world_;
   RenderDevice* attached_ = nullptr;
@@ -106,7 +119,7 @@ class RenderSystem final : public WorldSystem, public RenderPhase {
   // By image and size bucket, or by image and exact width (a key past the buckets).
   std::map<std::pair<const SpriteImage*, int>, CachedTexture> textures_;
   std::map<std::tuple<const SpriteImage*, int, int>, Asked> asked_;
-  int exactMadeFrame_ = -1;  // the frame that last made an exact raster
+  std::vector<ExactCopy> exact_;
   TextureId softDot_;
   StaticLayer staticLayer_;
   int frame_ = 0;

@@ -124,20 +124,4 @@ std::vector<uint8_t> SpriteImage::Rasterize(float scale, glm::ivec2* size) const
   return SurfacePixels(surface, size);
 }
 
-std::vector<uint8_t> SpriteImage::RasterizeTo(glm::ivec2 pixels) const {
-  if (!isVector() || pixels.x <= 0 || pixels.y <= 0) return {};
-  const float scale = std::max(static_cast<float>(pixels.x) / naturalSize_.x, static_cast<float>(pixels.y) / naturalSize_.y);
-  glm::ivec2 size;
-  std::vector<uint8_t> rgba = Rasterize(scale, &size);
-  if (rgba.empty() || size == pixels) return rgba;
-  SDL_Surface* from = SDL_CreateRGBSurfaceWithFormatFrom(rgba.data(), size.x, size.y, 32, size.x * 4, SDL_PIXELFORMAT_RGBA32);
-  std::vector<uint8_t> out(static_cast<size_t>(pixels.x) * pixels.y * 4);
-  SDL_Surface* to = SDL_CreateRGBSurfaceWithFormatFrom(out.data(), pixels.x, pixels.y, 32, pixels.x * 4, SDL_PIXELFORMAT_RGBA32);
-  const bool stretched = from && to && SDL_SoftStretchLinear(from, nullptr, to, nullptr) == 0;
-  if (!stretched) Log::Error("Render: cannot stretch {} to {}x{}: {}", file_, pixels.x, pixels.y, SDL_GetError());
-  SDL_FreeSurface(from);
-  SDL_FreeSurface(to);
-  return stretched ? out : std::vector<uint8_t>{};
-}
-
 }  // namespace rw

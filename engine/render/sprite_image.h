@@ -23,9 +23,6 @@ class SpriteImage {
   // Straight-alpha RGBA8 at `scale` times the natural size (vector pictures only; a bitmap
   // always gives its own pixels). `size` receives the pixel size.
   std::vector<uint8_t> Rasterize(float scale, glm::ivec2* size) const;
-  // Straight-alpha RGBA8 of exactly `pixels`, stretched to them where their shape differs
-  // (vector pictures only; empty on failure).
-  std::vector<uint8_t> RasterizeTo(glm::ivec2 pixels) const;
 
  private:
   std::vector<uint8_t> svg_;

@@ -41,7 +41,11 @@ size_t StaticLayer::RunOf(int frames) const {
 }
 
 void StaticLayer::Draw(DirtyRectDevice& device, const DrawRecorder& frame, const std::vector<Item>& items, Color clear) {
-  if (!(clear == clear_) || device.size() != size_) Release(&device);
+  if (device.size() != size_) Release(&device);
+  if (!(clear == clear_)) Forget();
+  // Made long before it is first drawn: making a texture of the screen's size costs a few
+  // milliseconds, too much for the frame that also draws its first band.
+  if (!texture_) texture_ = device.CreateTargetTexture(size_);
   CountUnchanged(frame, items);
   clear_ = clear;
   // Keep the texture while everything in it stays the same, unless more has settled above it.
@@ -70,11 +74,7 @@ void StaticLayer::Draw(DirtyRectDevice& device, const DrawRecorder& frame, const
 }
 
 bool StaticLayer::DrawBand(RenderDevice& device, const DrawRecorder& frame, size_t commands, Color clear) {
-  if (!texture_) {
-    size_ = device.size();
-    texture_ = device.CreateTargetTexture(size_);
-    if (!texture_) return false;
-  }
+  if (!texture_) return false;
   const auto edge = [&](int band) { return std::floor(static_cast<float>(size_.y) * band / kBands); };
   const RectF band{0, edge(band_), static_cast<float>(size_.x), edge(band_ + 1) - edge(band_)};
   device.BeginTarget(texture_, std::nullopt);
@@ -90,6 +90,10 @@ void StaticLayer::Release(RenderDevice* device) {
   if (device && texture_) device->DestroyTexture(texture_);
   texture_ = {};
   size_ = device ? device->size() : glm::ivec2(0);
+  Forget();
+}
+
+void StaticLayer::Forget() {
   cached_ = 0;
   building_ = 0;
   drawers_.clear();

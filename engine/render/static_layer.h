@@ -26,6 +26,8 @@ class StaticLayer {
   size_t cachedItems() const { return cached_; }
 
  private:
+  // Forgets what the texture holds and what stayed the same (the texture itself stays).
+  void Forget();
   // Compares this frame's draws with the last frame's, drawer by drawer, and keeps them.
   void CountUnchanged(const DrawRecorder& frame, const std::vector<Item>& items);
   // Drawers from the back that have been the same for at least `frames` frames.

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "engine/assets/assets.h"
 #include "engine/core/random.h"
 #include "engine/render/facing.h"
 #include "engine/render/line_renderer.h"
@@ -229,6 +230,24 @@ TEST(RenderParticles, BurstsLiveOutTheirLivesThenTheFamilyIsFinished) {
   world.Frame(1.0 / 60);
   EXPECT_EQ(ps.particleCount(), 0);
   EXPECT_EQ(child.particleCount(), 3);
+}
+
+// A picture drawn at one size for a while gets a raster of that very size, made from the one
+// it was drawn with until then, so the frames look the same before and after.
+TEST(RenderRasters, ASizeThatHoldsGetsARasterOfItsOwnThatLooksTheSame) {
+  RenderFixture f({300, 300});
+  auto crate = Assets::Of(f.world).Load<Sprite>("art/demo/crate");  // 120 x 120 pixels, 1.2 units
+  SpriteRenderer& r = AddSprite(f.world, crate, "Default", 0);
+  r.transform().SetLocalScale({1.25f, 0.75f, 1});  // 150 x 90 on screen: no raster's size
+  auto& rs = f.world.system<RenderSystem>();
+  auto rasterSize = [&] { return f.device->TextureSize(rs.SpriteTexture(*crate, {150, 90}, nullptr)); };
+  const std::vector<uint8_t> before = f.Draw();
+  EXPECT_NE(rasterSize(), glm::ivec2(150, 90));
+  for (int i = 0; i < 30; ++i) f.Draw();
+  EXPECT_EQ(rasterSize(), glm::ivec2(150, 90));
+  int most = 0;
+  for (size_t i = 0; i < before.size(); ++i) most = std::max(most, std::abs(before[i] - f.pixels[i]));
+  EXPECT_LE(most, 8);
 }
 
 // The demo scene at 1 s of game time against the stored picture.
