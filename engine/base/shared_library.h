@@ -3,10 +3,17 @@
 
 namespace rw {
 
+#ifdef __EMSCRIPTEN__
+// The browser build links these libraries instead (there is no dlopen there): a table then takes
+// the functions themselves.
+struct SharedLibrary {
+  explicit SharedLibrary(const char*) {}
+};
+#define RW_LIBRARY_FUNCTION(library, name) (static_cast<void>(library), &name)
+#else
 // A shared library opened by its SONAME when first asked for rather than at process start, for the
-// large ones (pictures, fonts, sound) that a headless run may never need; it stays loaded. A missing
-// library or function throws std::runtime_error naming it. The browser build links these libraries
-// instead (there is no dlopen there): RW_LIBRARY_FUNCTION then takes the function itself.
+// large ones (SDL, pictures, fonts, sound) that a headless run may never need; it stays loaded. A
+// missing library or function throws std::runtime_error naming it.
 class SharedLibrary {
  public:
   explicit SharedLibrary(const char* soname);
@@ -22,11 +29,7 @@ class SharedLibrary {
   std::string soname_;
   void* handle_ = nullptr;
 };
-
-}  // namespace rw
-
-#ifdef __EMSCRIPTEN__
-#define RW_LIBRARY_FUNCTION(library, name) (static_cast<void>(library), &name)
-#else
 #define RW_LIBRARY_FUNCTION(library, name) (library).Find<decltype(&name)>(#name)
 #endif
+
+}  // namespace rw
