@@ -42,8 +42,8 @@ inline int WaitForLevel(World& world) {
 }
 
 // The interface up, then `level` loaded.
-inline std::unique_ptr<GameSession> SessionOn(const std::string& level) {
-  auto session = std::make_unique<GameSession>(BenchOptions());
+inline std::unique_ptr<GameSession> SessionOn(const std::string& level, SessionOptions options = BenchOptions()) {
+  auto session = std::make_unique<GameSession>(std::move(options));
   EnterLevel(session->world(), level, "");
   return session;
 }

@@ -1,5 +1,6 @@
 // The frame loop alone, per level: the level's winning script played headless from the moment
-// the level stands, 10 s of game time. The counter is game time over wall time.
+// the level stands, 10 s of game time, on a throwaway save folder as the sim's. The counter is
+// game time over wall time.
 #include <benchmark/benchmark.h>
 
 #include <ctime>
@@ -16,7 +17,9 @@ void BM_FrameLoop(benchmark::State& state, const std::string& level) {
   double wall = 0, cpu = 0;
   for (auto _ : state) {
     state.PauseTiming();
-    auto session = SessionOn(level);
+    SessionOptions options = BenchOptions();
+    options.scratchSave = true;
+    auto session = SessionOn(level, std::move(options));
     World& world = session->world();
     Input::Of(world).SetSource(LoadInputScript(world, SolutionOf(level)));
     state.ResumeTiming();

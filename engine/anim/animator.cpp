@@ -32,9 +32,14 @@ void Animator::ResetParameters() {
   bound_ = controller;
   values_.clear();
   behaviours_.clear();
+  anyStateRoutes_.clear();
+  routesFrom_.assign(controller ? controller->states.size() : 0, {});
   state_ = -1;
   if (!controller) return;
   for (const AnimatorParameter& p : controller->parameters) values_.push_back(p.defaultValue);
+  for (const AnimatorTransition& t : controller->anyStateTransitions) anyStateRoutes_.push_back(RouteOf(t));
+  for (const AnimatorTransition& t : controller->transitions)
+    if (const int from = controller->StateIndex(t.from); from >= 0) routesFrom_[from].push_back(RouteOf(t));
   for (const AnimatorState& s : controller->states) {
     auto& list = behaviours_.emplace_back();
     for (const std::string& name : s.behaviours)
@@ -120,9 +125,18 @@ void Animator::EnterState(int s, float normalizedTime) {
   for (auto* listener : gameObject().GetComponents<IAnimatorStateListener>()) listener->OnAnimatorStateEnter(*this, info);
 }
 
-bool Animator::ConditionsHold(const AnimatorTransition& t) const {
-  for (const AnimatorCondition& c : t.conditions) {
-    const float v = values_[controller->ParameterIndex(c.parameter)];
+Animator::Route Animator::RouteOf(const AnimatorTransition& t) const {
+  Route route{&t, controller->StateIndex(t.to), {}};
+  for (const AnimatorCondition& c : t.conditions) route.parameters.push_back(controller->ParameterIndex(c.parameter));
+  return route;
+}
+
+bool Animator::ConditionsHold(const Route& route) const {
+  const auto& conditions = route.transition->conditions;
+  for (size_t i = 0; i < conditions.size(); ++i) {
+    const AnimatorCondition& c = conditions[i];
+    if (route.parameters[i] < 0) return false;
+    const float v = values_[route.parameters[i]];
     bool ok = false;
     switch (c.mode) {
       case ConditionMode::If: ok = v != 0; break;
@@ -144,28 +158,27 @@ void Animator::Tick(float seconds) {
   player_.Advance(seconds * speed * controller->states[state_].speed);
   if (IsDestroying() || !isActiveAndEnabled()) return;
 
-  auto ready = [&](const AnimatorTransition& t) {
-    return ConditionsHold(t) && (!t.hasExitTime || player_.normalizedTime() >= t.exitTime - 1e-5f);
+  auto ready = [&](const Route& r) {
+    const AnimatorTransition& t = *r.transition;
+    return ConditionsHold(r) && (!t.hasExitTime || player_.normalizedTime() >= t.exitTime - 1e-5f);
   };
-  const AnimatorTransition* taken = nullptr;
-  for (const AnimatorTransition& t : controller->anyStateTransitions)
-    if ((t.canTransitionToSelf || controller->StateIndex(t.to) != state_) && ready(t)) {
-      taken = &t;
+  const Route* taken = nullptr;
+  for (const Route& r : anyStateRoutes_)
+    if ((r.transition->canTransitionToSelf || r.to != state_) && ready(r)) {
+      taken = &r;
       break;
     }
   if (!taken)
-    for (const AnimatorTransition& t : controller->transitions)
-      if (t.from == controller->states[state_].name && ready(t)) {
-        taken = &t;
+    for (const Route& r : routesFrom_[state_])
+      if (ready(r)) {
+        taken = &r;
         break;
       }
   if (!taken) return;
   // The triggers a transition reads are used up by it.
-  for (const AnimatorCondition& c : taken->conditions) {
-    const int p = controller->ParameterIndex(c.parameter);
+  for (const int p : taken->parameters)
     if (controller->parameters[p].type == AnimatorParameterType::Trigger) values_[p] = 0;
-  }
-  const int to = controller->StateIndex(taken->to);
+  const int to = taken->to;
   ExitState();
   EnterState(to, 0);
 }

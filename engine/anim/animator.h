@@ -49,7 +49,14 @@ class Animator final : public Behaviour {
 
  private:
   int Param(std::string_view name, const char* call) const;
-  bool ConditionsHold(const AnimatorTransition& t) const;
+  // A transition of the controller with its names looked up once.
+  struct Route {
+    const AnimatorTransition* transition;
+    int to;
+    std::vector<int> parameters;  // of its conditions, in order; -1 for a name that is not there
+  };
+  Route RouteOf(const AnimatorTransition& t) const;
+  bool ConditionsHold(const Route& route) const;
   void EnterState(int state, float normalizedTime);
   void ExitState();
   void ResetParameters();
@@ -59,6 +66,8 @@ class Animator final : public Behaviour {
   ClipPlayer player_;
   std::vector<std::vector<std::unique_ptr<StateMachineBehaviour>>> behaviours_;
   std::shared_ptr<AnimatorController> bound_;
+  std::vector<Route> anyStateRoutes_;
+  std::vector<std::vector<Route>> routesFrom_;  // by source state
 };
 
 }  // namespace rw

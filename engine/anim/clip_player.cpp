@@ -1,5 +1,6 @@
 #include "engine/anim/clip_player.h"
 
+#include <algorithm>
 #include <cmath>
 #include <glm/gtc/epsilon.hpp>
 #include <string>
@@ -25,33 +26,52 @@ Transform* Resolve(GameObject& root, const std::string& path) {
 
 }  // namespace
 
-void ClipPlayer::Apply(Transform& t, const std::string& property, float value) {
-  const char axisChar = property.back();
-  const int axis = axisChar == 'x' ? 0 : axisChar == 'y' ? 1 : 2;
-  if (property.starts_with("localPosition")) {
-    glm::vec3 p = t.localPosition();
-    p[axis] = value;
-    t.SetLocalPosition(p);
-  } else if (property.starts_with("localEulerAngles")) {
-    // Reading angles back from the rotation could give another equal triple (0,180,0 as 180,0,180),
-    // so keep what was last written while nobody else turned the transform.
-    auto it = eulers_.find(&t);
-    glm::vec3 e = it != eulers_.end() && glm::all(glm::epsilonEqual(it->second.written, t.localRotation(), 1e-6f))
-                      ? it->second.euler
-                      : t.localEulerAngles();
-    e[axis] = value;
-    t.SetLocalEulerAngles(e);
-    eulers_[&t] = {e, t.localRotation()};
-  } else if (property.starts_with("localScale")) {
-    glm::vec3 s = t.localScale();
-    s[axis] = value;
-    t.SetLocalScale(s);
-  } else if (property == "m_IsActive") {
-    t.gameObject().SetActive(value > 0.5f);
-  } else if (property.starts_with("SpriteRenderer.color.")) {
-    if (auto* r = t.gameObject().GetComponent<SpriteRenderer>()) SetChannel(r->color, property.back(), value);
-  } else if (property.starts_with("Graphic.color.")) {
-    if (auto* g = t.gameObject().GetComponent<Graphic>()) SetChannel(g->color, property.back(), value);
+ClipPlayer::CurveTarget ClipPlayer::Target(Transform* t, const std::string& property) {
+  CurveTarget target{t};
+  target.axis = property.empty() ? 'x' : property.back();
+  if (property.starts_with("localPosition")) target.channel = Channel::Position;
+  else if (property.starts_with("localEulerAngles")) target.channel = Channel::Euler;
+  else if (property.starts_with("localScale")) target.channel = Channel::Scale;
+  else if (property == "m_IsActive") target.channel = Channel::Active;
+  else if (property.starts_with("SpriteRenderer.color.")) target.channel = Channel::SpriteColor;
+  else if (property.starts_with("Graphic.color.")) target.channel = Channel::GraphicColor;
+  return target;
+}
+
+void ClipPlayer::Apply(Transform& t, const CurveTarget& target, float value) {
+  const int axis = target.axis == 'x' ? 0 : target.axis == 'y' ? 1 : 2;
+  switch (target.channel) {
+    case Channel::Position: {
+      glm::vec3 p = t.localPosition();
+      p[axis] = value;
+      t.SetLocalPosition(p);
+      break;
+    }
+    case Channel::Euler: {
+      // Reading angles back from the rotation could give another equal triple (0,180,0 as 180,0,180),
+      // so keep what was last written while nobody else turned the transform.
+      WrittenEuler& kept = eulers_[target.euler];
+      glm::vec3 e = kept.known && glm::all(glm::epsilonEqual(kept.written, t.localRotation(), 1e-6f)) ? kept.euler
+                                                                                                      : t.localEulerAngles();
+      e[axis] = value;
+      t.SetLocalEulerAngles(e);
+      kept = {&t, true, e, t.localRotation()};
+      break;
+    }
+    case Channel::Scale: {
+      glm::vec3 s = t.localScale();
+      s[axis] = value;
+      t.SetLocalScale(s);
+      break;
+    }
+    case Channel::Active: t.gameObject().SetActive(value > 0.5f); break;
+    case Channel::SpriteColor:
+      if (auto* r = t.gameObject().GetComponent<SpriteRenderer>()) SetChannel(r->color, target.axis, value);
+      break;
+    case Channel::GraphicColor:
+      if (auto* g = t.gameObject().GetComponent<Graphic>()) SetChannel(g->color, target.axis, value);
+      break;
+    case Channel::None: break;
   }
 }
 
@@ -65,7 +85,11 @@ void ClipPlayer::Bind(GameObject& root, std::shared_ptr<const AnimationClip> cli
   for (const PropertyCurve& c : clip_->curves) {
     Transform* t = Resolve(root, c.path);
     if (!t) Log::Warning("Animation {}: {} has no child \"{}\"", clip_->name, root.name, c.path);
-    curveTargets_.emplace_back(t);
+    CurveTarget& target = curveTargets_.emplace_back(Target(t, c.property));
+    if (target.channel != Channel::Euler || !t) continue;
+    auto kept = std::find_if(eulers_.begin(), eulers_.end(), [&](const WrittenEuler& w) { return w.transform == t; });
+    target.euler = static_cast<int>(kept - eulers_.begin());
+    if (kept == eulers_.end()) eulers_.push_back({t});
   }
   for (const SpriteCurve& c : clip_->sprites) spriteTargets_.emplace_back(Resolve(root, c.path));
   Restart();
@@ -96,7 +120,7 @@ void ClipPlayer::Sample() {
   float t = time_;
   if (clip_->loop) t = std::fmod(time_, clip_->length);
   for (size_t i = 0; i < clip_->curves.size(); ++i)
-    if (Transform* target = curveTargets_[i].Get()) Apply(*target, clip_->curves[i].property, clip_->curves[i].Evaluate(t));
+    if (Transform* target = curveTargets_[i].transform.Get()) Apply(*target, curveTargets_[i], clip_->curves[i].Evaluate(t));
   for (size_t i = 0; i < clip_->sprites.size(); ++i) {
     Transform* target = spriteTargets_[i].Get();
     auto* renderer = target ? target->gameObject().GetComponent<SpriteRenderer>() : nullptr;

@@ -3,7 +3,6 @@
 #include <glm/vec3.hpp>
 #include <memory>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/core/ref.h"
@@ -34,16 +33,27 @@ class ClipPlayer {
  private:
   void FireEvents(float from, float to, bool includeFrom);
 
-  void Apply(Transform& t, const std::string& property, float value);
-
-  struct WrittenEuler {
-    glm::vec3 euler;
-    glm::quat written;
+  // What a curve writes, read from its property name once at Bind.
+  enum class Channel : uint8_t { Position, Euler, Scale, Active, SpriteColor, GraphicColor, None };
+  struct CurveTarget {
+    Ref<Transform> transform;
+    Channel channel = Channel::None;
+    char axis = 'x';     // x, y or z; r, g, b or a for colours
+    int euler = -1;      // its transform's slot in eulers_
   };
-  std::unordered_map<const Transform*, WrittenEuler> eulers_;
+  struct WrittenEuler {
+    const Transform* transform;
+    bool known = false;
+    glm::vec3 euler{0};
+    glm::quat written{1, 0, 0, 0};
+  };
+  static CurveTarget Target(Transform* t, const std::string& property);
+  void Apply(Transform& t, const CurveTarget& target, float value);
+
+  std::vector<WrittenEuler> eulers_;  // one per transform turned by a curve
   std::shared_ptr<const AnimationClip> clip_;
   Ref<GameObject> root_;
-  std::vector<Ref<Transform>> curveTargets_;
+  std::vector<CurveTarget> curveTargets_;
   std::vector<Ref<Transform>> spriteTargets_;
   float time_ = 0;
   bool fresh_ = true;

@@ -1,5 +1,8 @@
 #include "engine/core/component.h"
 
+#include <typeindex>
+#include <unordered_map>
+
 #include "engine/base/log.h"
 #include "engine/core/game_object.h"
 #include "engine/core/routine_scheduler.h"
@@ -35,6 +38,11 @@ void Component::NotifyDisabled() {
   if (!enabledCalled_) return;
   enabledCalled_ = false;
   Run(&Component::OnDisable, "OnDisable");
+}
+
+uint32_t Component::ConcreteTypeOf(const Component& component) {
+  static std::unordered_map<std::type_index, uint32_t> numbers;
+  return numbers.try_emplace(typeid(component), static_cast<uint32_t>(numbers.size() + 1)).first->second;
 }
 
 bool Component::isActiveAndEnabled() const { return gameObject_->activeInHierarchy() && enabled(); }

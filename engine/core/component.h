@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -63,6 +64,13 @@ class Component : public Object {
   template <class T>
   std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
   bool CompareTag(std::string_view tag) const;
+  // Whether this component's type overrides a hook of FrameHooksOf (so calling it does something).
+  bool Overrides(uint8_t hook) const { return frameHooks_ & hook; }
+  // A dense number for this component's concrete type, the same for every component of that type.
+  uint32_t concreteType() const {
+    if (!concreteType_) concreteType_ = ConcreteTypeOf(*this);
+    return concreteType_;
+  }
 
   // Runs one of this component's hooks; an exception it throws is logged with the component's
   // name and stops only that call, so one broken component cannot stop the frame for the rest.
@@ -103,10 +111,12 @@ class Component : public Object {
   // OnEnable (then a Start in the queue) or OnDisable, once per change of state.
   void NotifyEnabled();
   void NotifyDisabled();
+  static uint32_t ConcreteTypeOf(const Component& component);
 
   GameObject* gameObject_ = nullptr;
+  mutable uint32_t concreteType_ = 0;  // 0 until first asked
   uint64_t order_ = 0;            // creation order, which is the order of the per-frame hooks
-  uint8_t frameHooks_ = 0b111;    // the per-frame hooks this type overrides (all, when unknown)
+  uint8_t frameHooks_ = 0xff;     // the per-frame and per-step hooks this type overrides (all, when unknown)
   bool awoken_ = false;
   bool started_ = false;
   bool enabledCalled_ = false;  // OnEnable ran and OnDisable has not
@@ -124,15 +134,38 @@ class Behaviour : public Component {
   bool enabled_ = true;
 };
 
-// Which of FixedUpdate, Update and LateUpdate type T overrides: World lists a component only
-// under the hooks it has, so the frame never visits components that hold data only.
-inline constexpr uint8_t kFixedUpdateHook = 1, kUpdateHook = 2, kLateUpdateHook = 4;
+// `component` as a T, or null. dynamic_cast walks the class chain comparing type names; its answer
+// depends only on the concrete type, so it is worked out once per concrete type and T.
+template <class T>
+T* ComponentCast(Component& component) {
+  constexpr std::ptrdiff_t kUnknown = PTRDIFF_MIN, kNotA = PTRDIFF_MAX;
+  static std::vector<std::ptrdiff_t> offsets;  // by concrete type
+  const uint32_t type = component.concreteType();
+  if (type >= offsets.size()) offsets.resize(type + 1, kUnknown);
+  std::ptrdiff_t& offset = offsets[type];
+  char* const base = reinterpret_cast<char*>(&component);
+  if (offset == kUnknown) {
+    T* t = dynamic_cast<T*>(&component);
+    offset = t ? reinterpret_cast<char*>(t) - base : kNotA;
+  }
+  return offset == kNotA ? nullptr : reinterpret_cast<T*>(base + offset);
+}
+
+// Which of FixedUpdate, Update, LateUpdate and the two stay notifications type T overrides: World
+// lists a component only under the hooks it has, so the frame never visits components that hold
+// data only, and a touching pair that no one listens to is not reported every step.
+inline constexpr uint8_t kFixedUpdateHook = 1, kUpdateHook = 2, kLateUpdateHook = 4, kCollisionStayHook = 8,
+                         kTriggerStayHook = 16;
 template <class T>
 constexpr uint8_t FrameHooksOf() {
   using Inherited = void (Component::*)();
   return (std::is_same_v<decltype(&T::FixedUpdate), Inherited> ? 0 : kFixedUpdateHook) |
          (std::is_same_v<decltype(&T::Update), Inherited> ? 0 : kUpdateHook) |
-         (std::is_same_v<decltype(&T::LateUpdate), Inherited> ? 0 : kLateUpdateHook);
+         (std::is_same_v<decltype(&T::LateUpdate), Inherited> ? 0 : kLateUpdateHook) |
+         (std::is_same_v<decltype(&T::OnCollisionStay2D), void (Component::*)(const Collision2D&)>
+              ? 0
+              : kCollisionStayHook) |
+         (std::is_same_v<decltype(&T::OnTriggerStay2D), void (Component::*)(Collider2D&)> ? 0 : kTriggerStayHook);
 }
 
 }  // namespace rw

@@ -26,7 +26,7 @@ void WriteAll(int fd, std::string_view text, const std::filesystem::path& temp) 
 
 }  // namespace
 
-void WriteFileAtomically(const std::filesystem::path& file, std::string_view text) {
+void WriteFileAtomically(const std::filesystem::path& file, std::string_view text, bool synced) {
   std::error_code ignored;
   if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ignored);
   // The temp name carries the process id, so two writers never share one.
@@ -35,7 +35,7 @@ void WriteFileAtomically(const std::filesystem::path& file, std::string_view tex
   if (fd < 0) Fail(temp, "create");
   try {
     WriteAll(fd, text, temp);
-    if (::fsync(fd) != 0) Fail(temp, "flush");
+    if (synced && ::fsync(fd) != 0) Fail(temp, "flush");
   } catch (...) {
     ::close(fd);
     std::filesystem::remove(temp, ignored);
@@ -46,6 +46,7 @@ void WriteFileAtomically(const std::filesystem::path& file, std::string_view tex
     std::filesystem::remove(temp, ignored);
     Fail(file, "replace");
   }
+  if (!synced) return;
   // The rename itself lasts once the folder's entry is on disk.
   const int dir = ::open(file.has_parent_path() ? file.parent_path().c_str() : ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (dir >= 0) {

@@ -224,7 +224,8 @@ bool PreferenceStore::Db::StepRow(sqlite3_stmt* s, std::string_view doing, std::
   return false;
 }
 
-PreferenceStore::PreferenceStore(const fs::path& folder, Durability durability) : path_(folder / kFileName) {
+PreferenceStore::PreferenceStore(const fs::path& folder, Durability durability)
+    : path_(folder / kFileName), durability_(durability) {
   std::error_code ec;
   fs::create_directories(folder, ec);
   if (ec || !fs::is_directory(folder))

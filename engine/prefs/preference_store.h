@@ -67,6 +67,7 @@ class PreferenceStore {
   std::vector<PrefEntry> Entries() const;
 
   const std::filesystem::path& path() const { return path_; }
+  Durability durability() const { return durability_; }
   bool unsaved() const { return unsaved_; }
   // Where a corrupt file found at open was moved; empty when there was none.
   const std::filesystem::path& movedAside() const { return movedAside_; }
@@ -78,6 +79,7 @@ class PreferenceStore {
   void OpenUnsaved(const std::string& why);
 
   std::filesystem::path path_;
+  Durability durability_;
   std::filesystem::path movedAside_;
   std::unique_ptr<Db> db_;
   bool unsaved_ = false;

@@ -43,7 +43,8 @@ bool ReplayStore::Offer(const std::string& level, const nlohmann::json& actions,
   if (Has(level) && PlayerPrefs::HasKey(TimeKey(level)) && PlayerPrefs::GetFloat(TimeKey(level)) <= winTime)
     return false;
   try {
-    WriteFileAtomically(path, Lines(actions));
+    WriteFileAtomically(path, Lines(actions),
+                        PlayerPrefs::store()->durability() == PreferenceStore::Durability::Synced);
   } catch (const std::exception& e) {
     Log::Warning("the replay was not kept: {}", e.what());
     return false;

@@ -66,7 +66,7 @@ void ContactTracker::Deliver() {
   std::vector<Event> events = std::move(events_);
   events_.clear();
   for (const Pair& pair : pairs_) {
-    if (pair.born >= step_) continue;
+    if (pair.born >= step_ || !HeardStaying(pair)) continue;
     Event stay{Kind::Stay, pair.trigger, pair.colliderA, pair.colliderB};
     if (!pair.trigger) {
       ReadPoints(pair, stay.points);
@@ -75,6 +75,27 @@ void ContactTracker::Deliver() {
     events.push_back(std::move(stay));
   }
   for (const Event& event : events) Dispatch(event);
+}
+
+namespace {
+
+bool Listens(const GameObject& object, uint8_t hook) {
+  for (const auto& c : object.components())
+    if (c->Overrides(hook)) return true;
+  return false;
+}
+
+}  // namespace
+
+bool ContactTracker::HeardStaying(const Pair& pair) {
+  const uint8_t hook = pair.trigger ? kTriggerStayHook : kCollisionStayHook;
+  for (const Ref<Collider2D>& ref : {pair.colliderA, pair.colliderB}) {
+    const Collider2D* collider = ref.Get();
+    if (!collider) continue;
+    if (Listens(collider->gameObject(), hook)) return true;
+    if (const Rigidbody2D* body = collider->attachedRigidbody(); body && Listens(body->gameObject(), hook)) return true;
+  }
+  return false;
 }
 
 namespace {
@@ -124,7 +145,9 @@ void ContactTracker::Send(Kind kind, bool trigger, Collider2D& self, Collider2D&
 void ContactTracker::SendTo(GameObject& object, Kind kind, bool trigger, Collider2D& other, const Collision2D* collision) {
   // Handlers may add or remove components: call the ones there now, if they still exist.
   receivers_.clear();
-  for (auto& c : object.components()) receivers_.emplace_back(c.get());
+  const uint8_t stayHook = trigger ? kTriggerStayHook : kCollisionStayHook;
+  for (auto& c : object.components())
+    if (kind != Kind::Stay || c->Overrides(stayHook)) receivers_.emplace_back(c.get());
   const Ref<Collider2D> otherRef(other);
   for (size_t i = 0; i < receivers_.size(); ++i) {
     Component* c = receivers_[i].Get();

@@ -44,6 +44,8 @@ class ContactTracker final : public b2ContactListener {
     glm::vec2 relativeVelocity{0};       // b's velocity minus a's
   };
 
+  // Whether a component on either side would hear that the pair still touches.
+  static bool HeardStaying(const Pair& pair);
   Pair* FindPair(const ColliderFixtures* a, const ColliderFixtures* b);
   static void ReadPoints(const Pair& pair, std::vector<ContactPoint2D>& out);
   static glm::vec2 RelativeVelocity(const Pair& pair);

@@ -61,7 +61,7 @@ void CutterController::FixedUpdate() {
   const glm::vec2 from(lastMousePoint), delta = glm::vec2(p) - from;
   const uint64_t mask = LayerMask::GetMask(world(), {"Rope"});
   raycastHits = Physics2D::CircleCastAll(world(), from, kRadius, delta, glm::length(delta), mask);
-  heroSought_ = false;  // the hero is looked up at most once a sweep, on the first rope hit
+  sweepHit_ = false;  // the guide and the hero are seen to once a sweep, on the first rope hit
   for (const RaycastHit2D& hit : raycastHits) HandleHit(hit);
   lastMousePoint = p;
 }
@@ -76,7 +76,7 @@ void CutterController::CutUnderFinger(glm::vec2 at) {
     const float d = link ? glm::distance(glm::vec2(link->position()), at) : INFINITY;
     if (d < best) best = d, nearest = &hit;
   }
-  heroSought_ = false;
+  sweepHit_ = false;
   if (nearest) HandleHit(*nearest);
 }
 
@@ -85,11 +85,12 @@ void CutterController::HandleHit(const RaycastHit2D& hit) {
   Rope* rope = link ? link->GetComponentInParent<Rope>() : nullptr;
   if (!rope) return;
   rope->Cut(link, transform().position());
+  if (sweepHit_) return;
+  sweepHit_ = true;
   HideGuide();
-  if (!heroSought_) {
+  // The hero stays the one found while it is in play; the scene is searched again only after.
+  if (!hero_ || !hero_->gameObject().activeInHierarchy() || hero_->gameObject().IsDestroying())
     hero_ = world().FindObjectOfType<TargetController>();
-    heroSought_ = true;
-  }
   if (TargetController* hero = hero_.Get()) hero->SetDialogActive(false);
 }
 

@@ -38,7 +38,7 @@ class CutterController : public Behaviour {
   void HideGuide();
 
   Ref<TargetController> hero_;
-  bool heroSought_ = false;
+  bool sweepHit_ = false;
 };
 
 }  // namespace rw

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <glm/gtc/quaternion.hpp>
 #include <string>
 #include <vector>
 
@@ -180,6 +181,28 @@ TEST(AnimationClipPlayback, CurvesMoveChildrenAndSwitchThemOff) {
   EXPECT_TRUE(arm.activeSelf());
   test::RunFrames(f.world, 20);
   EXPECT_FALSE(arm.activeSelf());
+}
+
+// Two angle curves on one transform build one triple: a facing of 180 about y read back from
+// the rotation would come out as 180 about x and z, and the turn about z would then go wrong.
+TEST(AnimationClipPlayback, AngleCurvesOnOneTransformKeepTheirTriple) {
+  AnimFixture f;
+  GameObject& arm = f.world.CreateObject("Arm", &f.object->transform());
+  GameObject& expected = f.world.CreateObject("Expected");
+  auto clip = std::make_shared<AnimationClip>();
+  clip->length = 1;
+  clip->curves = {{"Arm", "localEulerAngles.y", {{0, 180}, {1, 180}}},
+                  {"Arm", "localScale.y", {{0, 1}, {1, 3}}},
+                  {"Arm", "localEulerAngles.z", {{0, 0}, {1, 90}}}};
+  auto& animation = f.object->AddComponent<Animation>();
+  animation.clip = clip;
+  animation.Play();
+  test::RunFrames(f.world, 30);
+  const float z = arm.transform().localEulerAngles().z;
+  expected.transform().SetLocalEulerAngles({0, 180, 45});
+  const glm::quat want = expected.transform().localRotation(), got = arm.transform().localRotation();
+  EXPECT_NEAR(std::abs(glm::dot(want, got)), 1, 1e-3f) << "z read back as " << z;
+  EXPECT_NEAR(arm.transform().localScale().y, 2, 0.05f);
 }
 
 TEST(AnimatorController, BadNamesAreLoadErrorsThatSayWhere) {

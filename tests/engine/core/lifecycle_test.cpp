@@ -120,6 +120,40 @@ TEST(Lifecycle, LookupsByTypeInterfaceNameAndTag) {
   EXPECT_TRUE(kind);
 }
 
+class Plain : public Behaviour {};
+class Kinded2 : public Plain, public IKind {
+ public:
+  int Kind() const override { return 9; }
+};
+
+// Type look-ups give the same answers however often they are asked, for interfaces that sit at
+// an offset inside the component as much as for the component's own type and its bases.
+TEST(Lifecycle, LookupsByTypeAnswerAlikeEveryTime) {
+  World world;
+  GameObject& a = world.CreateObject("a");
+  GameObject& b = world.CreateObject("b");
+  GameObject& c = world.CreateObject("c");
+  Kinded& seven = a.AddComponent<Kinded>();
+  Kinded2& nine = b.AddComponent<Kinded2>();
+  Kinded& other = b.AddComponent<Kinded>();
+  Plain& plain = c.AddComponent<Plain>();
+  for (int round = 0; round < 3; ++round) {
+    SCOPED_TRACE(round);
+    ASSERT_NE(a.GetComponent<IKind>(), nullptr);
+    EXPECT_EQ(a.GetComponent<IKind>(), static_cast<IKind*>(&seven));
+    EXPECT_EQ(a.GetComponent<IKind>()->Kind(), 7);
+    EXPECT_EQ(b.GetComponent<IKind>(), static_cast<IKind*>(&nine)) << "the first in the object's order";
+    EXPECT_EQ(b.GetComponent<IKind>()->Kind(), 9);
+    EXPECT_EQ(b.GetComponent<Kinded>(), &other);
+    EXPECT_EQ(b.GetComponent<Plain>(), &nine);
+    EXPECT_EQ(c.GetComponent<IKind>(), nullptr);
+    EXPECT_EQ(c.GetComponent<Plain>(), &plain);
+    EXPECT_EQ(a.GetComponent<Plain>(), nullptr);
+    EXPECT_EQ(b.GetComponents<IKind>().size(), 2u);
+    EXPECT_EQ(b.GetComponents<Behaviour>().size(), 2u);
+  }
+}
+
 class Caller : public Behaviour {
  public:
   void Methods(MethodTable& m) override { m("Explode", [this] { ++explosions; }); }

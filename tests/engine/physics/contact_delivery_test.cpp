@@ -105,6 +105,57 @@ TEST(PhysicsContacts, TriggerBetweenKinematicAndDynamicBodies) {
   EXPECT_EQ(resting.position(), glm::vec2(0, 0));  // a trigger pushes nothing
 }
 
+// Only stays are counted here: a component that hears nothing else may sit next to the listener.
+class StayListener : public Behaviour {
+ public:
+  int stays = 0;
+  void OnCollisionStay2D(const Collision2D&) override { ++stays; }
+  void OnTriggerStay2D(Collider2D&) override { ++stays; }
+};
+class Deaf : public Behaviour {};
+class StayListenerByInheritance : public StayListener {};
+
+// A pair is still reported as touching to whoever listens, wherever the listener sits: on the
+// collider's own object, on its body's object above it, or on the other side only.
+TEST(PhysicsContacts, StaysReachEveryListenerWhereverItSits) {
+  enum class Where { ColliderChild, BodyParent, OtherSide, InheritedOnCollider };
+  struct Case {
+    const char* name;
+    Where where;
+    bool trigger;
+  };
+  const Case cases[] = {
+      {"on the collider's child object", Where::ColliderChild, false},
+      {"on the body's object above a child collider", Where::BodyParent, false},
+      {"on the other side only", Where::OtherSide, false},
+      {"through a base class that listens", Where::InheritedOnCollider, false},
+      {"a trigger, on the body's object", Where::BodyParent, true},
+      {"a trigger, on the other side only", Where::OtherSide, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    World world({RW_DATA_DIR});
+    auto& ground = StaticBox(world, "Ground", {0, -0.5f}, {10, 1});
+    ground.gameObject().AddComponent<Deaf>();
+    // A trigger floats half into the ground; a solid crate falls onto it.
+    GameObject& crate = Place(world, "Crate", {0, c.trigger ? 0.3f : 0.6f});
+    Body(crate, c.trigger ? 0 : 1);
+    crate.AddComponent<Deaf>();
+    GameObject& part = world.CreateObject("Part", &crate.transform());
+    Box(part, {1, 1}, c.trigger);
+    part.AddComponent<Deaf>();
+    StayListener* listener = nullptr;
+    switch (c.where) {
+      case Where::ColliderChild: listener = &part.AddComponent<StayListener>(); break;
+      case Where::BodyParent: listener = &crate.AddComponent<StayListener>(); break;
+      case Where::OtherSide: listener = &ground.gameObject().AddComponent<StayListener>(); break;
+      case Where::InheritedOnCollider: listener = &part.AddComponent<StayListenerByInheritance>(); break;
+    }
+    RunFrames(world, 30, 0.02);
+    EXPECT_GE(listener->stays, 20) << "of 30 steps, the first few falling";
+  }
+}
+
 // Handlers that change the world under the contact loop; each runs a small pile-up for a while.
 TEST(PhysicsContacts, HandlersMayChangeAnythingDuringDelivery) {
   struct Case {
