@@ -71,7 +71,7 @@ constexpr std::array kProperties = {
     "SpriteRenderer.color.g", "SpriteRenderer.color.b", "SpriteRenderer.color.a", "Graphic.color.r",  "Graphic.color.g",
     "Graphic.color.b",        "Graphic.color.a",        "m_IsActive"};
 
-std::shared_ptr<void> LoadClip(Assets& assets, const std::string& path) {
+std::shared_ptr<void> LoadAnimationClip(Assets& assets, const std::string& path) {
   auto clip = std::make_shared<AnimationClip>();
   ReadAssetFields(assets, path, [&](FieldVisitor& v) { clip->Fields(v); });
   clip->name = std::filesystem::path(path).stem().string();
@@ -95,7 +95,8 @@ std::shared_ptr<void> LoadClip(Assets& assets, const std::string& path) {
   return clip;
 }
 
-const bool kClipLoader [[maybe_unused]] = (Assets::RegisterLoader(typeid(AnimationClip), {".json"}, &LoadClip), true);
+const bool kClipLoader [[maybe_unused]] =
+    (Assets::RegisterLoader(typeid(AnimationClip), {".json"}, &LoadAnimationClip), true);
 
 }  // namespace
 }  // namespace rw

@@ -60,7 +60,7 @@ std::map<std::string, std::weak_ptr<AudioClip>>& Loaded() {
   return clips;
 }
 
-std::shared_ptr<void> LoadClip(Assets& assets, const std::string& path) {
+std::shared_ptr<void> LoadAudioClip(Assets& assets, const std::string& path) {
   const std::string file = assets.Resolve(path).string();
   if (auto known = Loaded()[file].lock()) return known;
   const std::string name = std::filesystem::path(path).stem().string();
@@ -80,7 +80,8 @@ std::shared_ptr<void> LoadClip(Assets& assets, const std::string& path) {
   return clip;
 }
 
-const bool kRegistered [[maybe_unused]] = (Assets::RegisterLoader(typeid(AudioClip), {".wav", ".ogg"}, &LoadClip), true);
+const bool kAudioClipLoader [[maybe_unused]] =
+    (Assets::RegisterLoader(typeid(AudioClip), {".wav", ".ogg"}, &LoadAudioClip), true);
 
 }  // namespace
 

@@ -6,6 +6,7 @@
 
 #include "engine/core/world.h"
 #include "engine/physics/collider_2d.h"
+#include "engine/physics/internal/box2d_vectors.h"
 #include "engine/physics/internal/collider_fixtures.h"
 #include "engine/physics/internal/physics_body.h"
 #include "engine/physics/internal/physics_scene.h"
@@ -32,8 +33,6 @@ void QueryBox(b2World& world, b2Vec2 lower, b2Vec2 upper, F f) {
   box.upperBound = upper;
   world.QueryAABB(&query, box);
 }
-
-b2Vec2 B2(glm::vec2 v) { return {v.x, v.y}; }
 
 RaycastHit2D MakeHit(const b2Fixture& fixture, glm::vec2 point, glm::vec2 normal, float distance, float fraction,
                      glm::vec2 centroid) {

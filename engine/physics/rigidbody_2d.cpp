@@ -4,6 +4,7 @@
 
 #include "engine/assets/field_codec.h"
 #include "engine/core/world.h"
+#include "engine/physics/internal/box2d_vectors.h"
 #include "engine/physics/internal/physics_body.h"
 #include "engine/physics/internal/physics_scene.h"
 
@@ -14,13 +15,6 @@ RW_ENUM_NAMES(CollisionDetectionMode2D, "Discrete", "Continuous");
 RW_ENUM_NAMES(RigidbodyConstraints2D, "None", "FreezePositionX", "FreezePositionY", "FreezePosition", "FreezeRotation",
               "FreezePositionXAndRotation", "FreezePositionYAndRotation", "FreezeAll");
 RW_REGISTER_COMPONENT(Rigidbody2D);
-
-namespace {
-
-b2Vec2 B2(glm::vec2 v) { return {v.x, v.y}; }
-glm::vec2 Glm(b2Vec2 v) { return {v.x, v.y}; }
-
-}  // namespace
 
 void Rigidbody2D::Fields(FieldVisitor& v) {
   v("bodyType", bodyType_);

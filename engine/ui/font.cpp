@@ -29,7 +29,7 @@ std::shared_ptr<void> LoadFont(Assets& assets, const std::string& path) {
   return font;
 }
 
-const bool kRegistered [[maybe_unused]] = (Assets::RegisterLoader(typeid(Font), {".ttf", ".ttc", ".otf"}, &LoadFont), true);
+const bool kFontLoader [[maybe_unused]] = (Assets::RegisterLoader(typeid(Font), {".ttf", ".ttc", ".otf"}, &LoadFont), true);
 
 }  // namespace
 

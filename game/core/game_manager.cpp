@@ -17,6 +17,7 @@
 #include "game/core/game_hooks.h"
 #include "game/core/level_manager.h"
 #include "game/core/res_manager.h"
+#include "game/core/show.h"
 #include "game/gameplay/pickups/chest.h"
 #include "game/gameplay/water_fire/fire_manager.h"
 #include "game/localization/language_manager.h"
@@ -49,13 +50,6 @@ constexpr const char* kInterstitialId = "SarkonIV";
 constexpr const char* kGameFinishTimes = "GAME_FINISH_TIMES";
 constexpr const char* kOpeningScene = "scenes/Loading.json";
 
-void SetShown(const Ref<GameObject>& object, bool shown) {
-  if (GameObject* go = object.Get()) go->SetActive(shown);
-}
-template <class T>
-void SetShown(const Ref<T>& component, bool shown) {
-  if (T* c = component.Get()) c->gameObject().SetActive(shown);
-}
 void ShowNativeAd() {
   if (auto* ad = NativeAd::Instance.Get()) ad->ShowNativeAd();
 }
@@ -138,7 +132,7 @@ void GameManager::Awake() {
   if (settingBtn) settingBtn->onClick.Subscribe([this] { OpenSettingPanel(); });
   if (lost_SkipBtn) lost_SkipBtn->InitCallback("SkipOutside", [this] { OnSkip(); });
   if (ContinueBtn) ContinueBtn->onClick.Subscribe([this] { OnNext(); });
-  if (DebugBtn) DebugBtn->onClick.Subscribe([this] { SetShown(debugPanel, true); });
+  if (DebugBtn) DebugBtn->onClick.Subscribe([this] { Show(debugPanel, true); });
 }
 
 void GameManager::Start() {
@@ -149,7 +143,7 @@ void GameManager::Start() {
   else
     NextLevel();
   isStart = true;
-  SetShown(modelPanel, false);
+  Show(modelPanel, false);
   if (mainPanel) mainPanel->EnableSkipBtn();
 }
 
@@ -185,8 +179,8 @@ Routine GameManager::LoadLevel(std::string scene, bool withInterstitial) {
   StageEvent("enter");
   while (!load->isDone()) {
     if (load->progress() >= 0.9f) {
-      SetShown(mainPanel, true);
-      SetShown(gamePanel, true);
+      Show(mainPanel, true);
+      Show(gamePanel, true);
       LevelLoaded();
       load->allowSceneActivation = true;
     }
@@ -208,14 +202,14 @@ void GameManager::LevelLoaded() {
   gameOver = false;
   replayedWin_ = false;
   const bool playShown = mainPanel && mainPanel->playBtn && mainPanel->playBtn->gameObject().activeSelf();
-  SetShown(StartBtn, !playShown);
-  SetShown(RestartBtn, !playShown);
+  Show(StartBtn, !playShown);
+  Show(RestartBtn, !playShown);
   ShowGuidePanel();
   if (winScreen) {
-    SetShown(winScreen, false);
-    SetShown(modelPanel, false);
+    Show(winScreen, false);
+    Show(modelPanel, false);
   }
-  SetShown(lostScreen, false);
+  Show(lostScreen, false);
   TamzorAdManager::Instance().HideNative(false);
   if (stageText)
     stageText->SetText(LanguageManager::_instance(world()).GetLangeageByKey("txtStage").value_or("") + " " +
@@ -243,7 +237,7 @@ void GameManager::Win(bool direction) {
   if (ScriptPlayback::Instance && ScriptPlayback::Instance->playing()) return WinReplayed();
   if (ReplayRecorder::Instance) ReplayRecorder::Instance->OnWin();
   StageEvent("success");
-  SetShown(winEffect, true);
+  Show(winEffect, true);
   gameOverDir = direction;
   UnlockPanel* offer = Hook<UnlockPanel>(unlockPanel);
   // Without an offer screen in the scene the win screen follows at once, as it would after a close.
@@ -265,7 +259,7 @@ void GameManager::WinReplayed() {
   const bool hint = playback.hint();
   playback.OnDecided();
   replayedWin_ = true;
-  SetShown(winEffect, true);
+  Show(winEffect, true);
   // A hint has shown the way: the player gets the level back to do it themselves.
   if (hint) return Invoke("PlayAgain", 1.5f);
   gameOverDelay = 0.5f;
@@ -305,7 +299,7 @@ void GameManager::Lost() {
   if (gameOver) return;
   if (ScriptPlayback::Instance) ScriptPlayback::Instance->OnDecided();
   if (auto* s = Sound()) s->Lose();
-  SetShown(lostScreen, true);
+  Show(lostScreen, true);
   ShowNativeAd();
   gameOver = true;
   if (outcome_ == LevelOutcome::None) outcome_ = LevelOutcome::Lost;
@@ -338,7 +332,7 @@ void GameManager::OnStartMove() {
   ButtonSound();
   if (GameObject* player = world().Find("Player"))
     if (auto* walker = player->GetComponent<IMoveStarter>()) walker->StartMove();
-  SetShown(StartBtn, false);
+  Show(StartBtn, false);
   HideGuidePanel2();
 }
 
@@ -361,7 +355,7 @@ void GameManager::Restart() {
 void GameManager::OnNext() {
   ButtonSound();
   Invoke("NextLevel", 0.1f);
-  SetShown(winEffect, false);
+  Show(winEffect, false);
 }
 
 void GameManager::NextLevel() {
@@ -385,7 +379,7 @@ void GameManager::GoLevel(const std::string& level) {
 
 void GameManager::PlayAgain() {
   StopAllSound();
-  SetShown(winEffect, false);
+  Show(winEffect, false);
   gameOver = true;
   StartLoading(currentScene_.empty() ? SceneManager::Of(world()).activeSceneName() : currentScene_, false);
 }
@@ -410,39 +404,39 @@ void GameManager::OnSkip() {
 }
 
 void GameManager::OpenMainPanel() {
-  SetShown(mainPanel, true);
-  SetShown(gamePanel, true);
+  Show(mainPanel, true);
+  Show(gamePanel, true);
 }
 void GameManager::CloseMainPanel() {
-  SetShown(mainPanel, false);
-  SetShown(gamePanel, false);
+  Show(mainPanel, false);
+  Show(gamePanel, false);
 }
-void GameManager::HideMainPanel() { SetShown(mainPanel, false); }
-void GameManager::HideGamePanel() { SetShown(gamePanel, false); }
+void GameManager::HideMainPanel() { Show(mainPanel, false); }
+void GameManager::HideGamePanel() { Show(gamePanel, false); }
 
 void GameManager::OpenSkinPanel() {
-  SetShown(skinPanel, true);
-  SetShown(modelPanel, true);
+  Show(skinPanel, true);
+  Show(modelPanel, true);
   if (auto* preview = Hook<ModelPanel>(modelPanel)) preview->ShowInSkinPanel();
-  SetShown(winEffect, false);
+  Show(winEffect, false);
 }
-void GameManager::CloseSkinPanel() { SetShown(skinPanel, false); }
+void GameManager::CloseSkinPanel() { Show(skinPanel, false); }
 void GameManager::OpenCollectPanel() {
-  SetShown(collectPanel, true);
-  SetShown(winEffect, false);
+  Show(collectPanel, true);
+  Show(winEffect, false);
 }
-void GameManager::CloseCollectPanel() { SetShown(collectPanel, false); }
-void GameManager::OpenModelPanel() { SetShown(modelPanel, true); }
-void GameManager::CloseModePanel() { SetShown(modelPanel, false); }
+void GameManager::CloseCollectPanel() { Show(collectPanel, false); }
+void GameManager::OpenModelPanel() { Show(modelPanel, true); }
+void GameManager::CloseModePanel() { Show(modelPanel, false); }
 void GameManager::OpenUnlockPanel() {
   if (auto* offer = Hook<UnlockPanel>(unlockPanel)) offer->Open(nullptr);
 }
 void GameManager::OpenHelpersObj() {
-  SetShown(helpersObj, true);
-  SetShown(StartBtn, true);
-  SetShown(RestartBtn, true);
+  Show(helpersObj, true);
+  Show(StartBtn, true);
+  Show(RestartBtn, true);
 }
-void GameManager::CloseHelpersObj() { SetShown(helpersObj, false); }
+void GameManager::CloseHelpersObj() { Show(helpersObj, false); }
 void GameManager::OpenAdsLoadingPanel(std::function<void()> handleRewarded, std::function<void()> handleOpened,
                                       std::function<void()> handleClosed) {
   if (adsLoadingPanel) adsLoadingPanel->Open(std::move(handleRewarded), std::move(handleOpened), std::move(handleClosed));
@@ -464,7 +458,7 @@ void GameManager::LoadOpening() {
   SceneManager::Of(world()).LoadScene("Loading");
 }
 void GameManager::OpenSettingPanel() {
-  SetShown(settingPanel, true);
+  Show(settingPanel, true);
   ButtonSound();
 }
 

@@ -73,6 +73,8 @@ class GameManager : public Behaviour {
   // A fresh copy of the level being played, without an advertisement (replays and hints).
   void PlayAgain();
   const std::string& currentScene() const { return currentScene_; }
+  // The level being played; empty without a game manager.
+  static std::string LevelPlayed() { return Instance ? Instance->currentScene() : std::string(); }
   void OnSkip();
   void FadeIn();
   void FadeOut();

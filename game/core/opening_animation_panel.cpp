@@ -10,18 +10,13 @@
 #include "game/audio/sound_manager.h"
 #include "game/core/game_manager.h"
 #include "game/core/opening_cartoon.h"
+#include "game/core/show.h"
 #include "game/core/start_circle.h"
 #include "game/save/save_manager.h"
 
 namespace rw {
 
 RW_REGISTER_COMPONENT(OpeningAnimationPanel);
-
-namespace {
-void SetShown(const Ref<GameObject>& go, bool shown) {
-  if (go) go->SetActive(shown);
-}
-}  // namespace
 
 void OpeningAnimationPanel::Fields(FieldVisitor& v) {
   v("firstAct", firstAct);
@@ -43,17 +38,17 @@ void OpeningAnimationPanel::Awake() {
 }
 
 void OpeningAnimationPanel::OnEnable() {
-  SetShown(firstAct, false);
-  SetShown(secondAct, false);
-  SetShown(transitionAct, true);
+  rw::Show(firstAct, false);
+  rw::Show(secondAct, false);
+  rw::Show(transitionAct, true);
 }
 
 void OpeningAnimationPanel::OnDestroy() { goSeq.Kill(); }
 
 void OpeningAnimationPanel::Show() {
   gameObject().SetActive(true);
-  SetShown(transitionAct, false);
-  SetShown(firstAct, true);
+  rw::Show(transitionAct, false);
+  rw::Show(firstAct, true);
   if (mask) mask->gameObject().SetActive(true);
   Ref<OpeningAnimationPanel> self(this);
   BuildCartoon(
@@ -61,8 +56,8 @@ void OpeningAnimationPanel::Show() {
       [self] {
         if (!self) return;
         if (self->startCircle) self->startCircle->gameObject().SetActive(false);
-        SetShown(self->firstAct, false);
-        SetShown(self->secondAct, true);
+        rw::Show(self->firstAct, false);
+        rw::Show(self->secondAct, true);
         if (self->mask) self->mask->color = Color::Black();
       },
       [self] {

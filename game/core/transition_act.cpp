@@ -16,7 +16,7 @@ RW_REGISTER_COMPONENT(TransitionAct);
 
 namespace {
 // The normal catalogue's record of an area.
-const LevelData* Area(const std::string& id) {
+const LevelData* NormalArea(const std::string& id) {
   const auto& areas = LevelManager::Instance().levelDataDic;
   auto it = areas.find(id);
   return it == areas.end() ? nullptr : it->second;
@@ -64,7 +64,7 @@ void TransitionAct::ShowPrevious() {
   if (!previous) return;
   previous->gameObject().SetActive(true);
   const std::string area = LevelManager::Instance().CurrentArea();
-  PlaceAreaBackground(*previous, Area(area), area);
+  PlaceAreaBackground(*previous, NormalArea(area), area);
 }
 
 void TransitionAct::FadePrevious() {
@@ -80,7 +80,7 @@ void TransitionAct::ShowNext() {
   levels.EnterNext();
   if (!next) return;
   next->gameObject().SetActive(true);
-  PlaceAreaBackground(*next, Area(levels.CurrentArea()), levels.CurrentArea());
+  PlaceAreaBackground(*next, NormalArea(levels.CurrentArea()), levels.CurrentArea());
 }
 
 }  // namespace rw

@@ -14,6 +14,8 @@
 namespace rw::test {
 
 inline constexpr double kFrame = 1.0 / 60;
+// Exact in binary, so frame times land exactly on a tween's marks.
+inline constexpr double kExactFrame = 1.0 / 64;
 
 inline GameObject& Place(World& world, const std::string& name, glm::vec2 at, const char* layer = "Default",
                          const char* tag = "Untagged") {

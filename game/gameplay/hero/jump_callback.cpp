@@ -8,19 +8,12 @@ namespace rw {
 
 RW_REGISTER_STATE_BEHAVIOUR(JumpCallback);
 
-namespace {
-TargetController* HeroOf(Animator& animator) {
-  Transform* parent = animator.transform().parent();
-  return parent ? parent->gameObject().GetComponent<TargetController>() : nullptr;
-}
-}  // namespace
-
 void JumpCallback::OnStateEnter(Animator& animator, const AnimatorStateInfo&) {
-  if (auto* hero = HeroOf(animator)) hero->OnJumpEnter();
+  if (auto* hero = TargetController::OfAnimator(animator)) hero->OnJumpEnter();
 }
 
 void JumpCallback::OnStateExit(Animator& animator, const AnimatorStateInfo&) {
-  if (auto* hero = HeroOf(animator)) hero->OnJumpExit();
+  if (auto* hero = TargetController::OfAnimator(animator)) hero->OnJumpExit();
 }
 
 }  // namespace rw

@@ -8,19 +8,12 @@ namespace rw {
 
 RW_REGISTER_STATE_BEHAVIOUR(LandCallback);
 
-namespace {
-TargetController* HeroOf(Animator& animator) {
-  Transform* parent = animator.transform().parent();
-  return parent ? parent->gameObject().GetComponent<TargetController>() : nullptr;
-}
-}  // namespace
-
 void LandCallback::OnStateEnter(Animator& animator, const AnimatorStateInfo&) {
-  if (auto* hero = HeroOf(animator)) hero->OnLandEnter();
+  if (auto* hero = TargetController::OfAnimator(animator)) hero->OnLandEnter();
 }
 
 void LandCallback::OnStateExit(Animator& animator, const AnimatorStateInfo&) {
-  if (auto* hero = HeroOf(animator)) hero->OnLandExit();
+  if (auto* hero = TargetController::OfAnimator(animator)) hero->OnLandExit();
 }
 
 }  // namespace rw

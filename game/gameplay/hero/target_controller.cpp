@@ -276,6 +276,11 @@ void TargetController::ReportWin(bool direction) {
   if (GameManager* game = GameManager::Instance.Get()) game->Win(direction);
 }
 
+TargetController* TargetController::OfAnimator(Animator& animator) {
+  Transform* parent = animator.transform().parent();
+  return parent ? parent->gameObject().GetComponent<TargetController>() : nullptr;
+}
+
 void TargetController::ReportLost(World&) {
   Log::Debug("Player died: Lost()");
   if (GameManager* game = GameManager::Instance.Get()) game->Lost();

@@ -70,6 +70,8 @@ class TargetController : public Behaviour,
   void OnJumpExit() {}
   void OnLandEnter();
   void OnLandExit();
+  // The hero whose model carries `animator` (its parent), or null.
+  static TargetController* OfAnimator(Animator& animator);
   glm::vec2 GetMoveDir() const { return curMoveDir; }
   void SetIsOpenDoor(const std::vector<EventValue>& args);
   void Finish(const std::vector<EventValue>& args);

@@ -22,7 +22,6 @@ namespace {
 
 std::string UsedKey(const std::string& level) { return "HintUsed_" + level; }
 std::string SolutionOf(const std::string& level) { return "solutions/" + level + ".json"; }
-std::string LevelPlayed() { return GameManager::Instance ? GameManager::Instance->currentScene() : std::string(); }
 
 }  // namespace
 
@@ -39,7 +38,7 @@ void HintBtn::Awake() {
 
 void HintBtn::Update() {
   // The HUD outlives levels: the button follows the level being played.
-  const std::string level = LevelPlayed();
+  const std::string level = GameManager::LevelPlayed();
   if (level == level_ || !button) return;
   level_ = level;
   button->gameObject().SetActive(!level.empty() && Assets::Of(world()).Exists(SolutionOf(level)));
@@ -48,7 +47,7 @@ void HintBtn::Update() {
 int HintBtn::Used(const std::string& level) { return PlayerPrefs::GetInt(UsedKey(level), 0); }
 
 void HintBtn::OnClick() {
-  if (Used(LevelPlayed()) > 0) return ShowSecondHint();
+  if (Used(GameManager::LevelPlayed()) > 0) return ShowSecondHint();
   TamzorAdManager::Instance().ShowVideo(
       [self = Ref<HintBtn>(this)](TamzorVideoStatus status) {
         if (self && status == TamzorVideoStatus::SUCCESS) self->ShowFirstHint();
@@ -73,7 +72,7 @@ void HintBtn::ShowSecondHint() {
 }
 
 std::optional<InputScript> HintBtn::Solution() const {
-  const std::string level = LevelPlayed();
+  const std::string level = GameManager::LevelPlayed();
   if (level.empty() || !Assets::Of(world()).Exists(SolutionOf(level))) return std::nullopt;
   try {
     return InputScript::Load(Assets::Of(world()).Resolve(SolutionOf(level)));
@@ -84,7 +83,7 @@ std::optional<InputScript> HintBtn::Solution() const {
 }
 
 void HintBtn::Count(int hint) {
-  const std::string level = LevelPlayed();
+  const std::string level = GameManager::LevelPlayed();
   PlayerPrefs::SetInt(UsedKey(level), Used(level) + 1);
   TamzorAnalyticsManager::DesignEvent(TamzorLogType::TamzorSdk, "Basic", "click", "hint" + std::to_string(hint), "");
 }

@@ -12,10 +12,6 @@ namespace rw {
 
 RW_REGISTER_COMPONENT(ReplayBtn);
 
-namespace {
-std::string LevelPlayed() { return GameManager::Instance ? GameManager::Instance->currentScene() : std::string(); }
-}  // namespace
-
 void ReplayBtn::Fields(FieldVisitor& v) { v("button", button); }
 
 void ReplayBtn::Awake() {
@@ -25,11 +21,11 @@ void ReplayBtn::Awake() {
 }
 
 void ReplayBtn::OnEnable() {
-  if (button) button->gameObject().SetActive(ReplayStore::Has(LevelPlayed()));
+  if (button) button->gameObject().SetActive(ReplayStore::Has(GameManager::LevelPlayed()));
 }
 
 bool ReplayBtn::PlayReplay() {
-  const std::string level = LevelPlayed();
+  const std::string level = GameManager::LevelPlayed();
   if (!ScriptPlayback::Instance || !ReplayStore::Has(level)) return false;
   try {
     ScriptPlayback::Instance->Play(InputScript::Load(ReplayStore::PathOf(level)), false);

@@ -14,12 +14,6 @@ namespace rw {
 
 RW_REGISTER_COMPONENT(UIMain);
 
-namespace {
-void ButtonSound() {
-  if (auto* s = SoundManager::instance.Get()) s->PlayerBtnSound();
-}
-}  // namespace
-
 void UIMain::Fields(FieldVisitor& v) {
   v("collectBtn", collectBtn);
   v("skinBtn", skinBtn);
@@ -79,14 +73,14 @@ void UIMain::OnPlay() {
 void UIMain::OnOpenSkinPanel() {
   if (auto* gm = GameManager::Instance.Get()) gm->OpenSkinPanel();
   DisableBtn();
-  ButtonSound();
+  if (auto* sound = SoundManager::instance.Get()) sound->PlayerBtnSound();
   TamzorAdManager::Instance().HideNative(false);
 }
 
 void UIMain::OnOpenCollectPanel() {
   if (auto* gm = GameManager::Instance.Get()) gm->OpenCollectPanel();
   DisableBtn();
-  ButtonSound();
+  if (auto* sound = SoundManager::instance.Get()) sound->PlayerBtnSound();
   TamzorAdManager::Instance().HideNative(false);
 }
 

@@ -11,8 +11,6 @@
 namespace rw {
 namespace {
 
-constexpr double kStep = 1.0 / 64;
-
 class TweenSequenceTest : public ::testing::Test {
  protected:
   Tween FloatTo(float& value, float end, float duration) {
@@ -36,7 +34,7 @@ TEST_F(TweenSequenceTest, TimelineCallbacksFireInOrderEvenWhenOneFrameJumpsPastT
   };
   auto at = [](const char* name, double t) { return std::string(name) + "@" + std::to_string(t); };
   const Row rows[] = {
-      {kStep,
+      {test::kExactFrame,
        {at("start", 0.015625), at("early", 0.25), at("b", 0.5), at("a", 1), at("cb", 1.5), at("c start", 1.5),
         at("c", 2.5), at("inner", 2.75), at("done", 2.75)}},
       {3.0,
@@ -60,12 +58,12 @@ TEST_F(TweenSequenceTest, TimelineCallbacksFireInOrderEvenWhenOneFrameJumpsPastT
         .InsertCallback(0.25f, Mark("early"))
         .OnStart(Mark("start"))
         .OnComplete(Mark("done"));
-    if (row.step == kStep) {
-      test::RunFor(world, 1.25, kStep);
+    if (row.step == test::kExactFrame) {
+      test::RunFor(world, 1.25, test::kExactFrame);
       EXPECT_EQ(a, 1);
       EXPECT_EQ(b, 1);
       EXPECT_EQ(c, 0);  // not reached yet
-      test::RunFor(world, 0.75, kStep);
+      test::RunFor(world, 0.75, test::kExactFrame);
       EXPECT_FLOAT_EQ(c, 0.5f);
     }
     test::RunFor(world, 3, row.step);
@@ -93,7 +91,7 @@ TEST_F(TweenSequenceTest, RestartingLoopsRewindMovesOfOneTransformInOrder) {
   const Row rows[] = {{0.75, 2}, {1.5, 4}, {2.25, 2}, {2.875, 0}, {3.5, 2}, {4.25, 4}};
   double now = 0;
   for (const Row& row : rows) {
-    test::RunFor(world, row.at - now, kStep);
+    test::RunFor(world, row.at - now, test::kExactFrame);
     now = row.at;
     EXPECT_NEAR(t.position().x, row.x, 1e-5f) << "at " << row.at;
   }
@@ -107,11 +105,11 @@ TEST_F(TweenSequenceTest, YoyoSequenceComesBackAndEasesAsAWhole) {
   float value = 0;
   Sequence seq = tweens.CreateSequence();
   seq.Append(FloatTo(value, 8, 1)).SetLoops(2, LoopType::Yoyo).SetEase(Ease::InQuad);
-  test::RunFor(world, 0.5, kStep);
+  test::RunFor(world, 0.5, test::kExactFrame);
   EXPECT_FLOAT_EQ(value, 8 * 0.25f);  // the sequence's ease bends the child's time
-  test::RunFor(world, 1, kStep);
+  test::RunFor(world, 1, test::kExactFrame);
   EXPECT_FLOAT_EQ(value, 8 * 0.25f);  // halfway back
-  test::RunFor(world, 0.5, kStep);
+  test::RunFor(world, 0.5, test::kExactFrame);
   EXPECT_FLOAT_EQ(value, 0);
   EXPECT_FALSE(seq.IsActive());
 }
@@ -138,10 +136,10 @@ TEST_F(TweenSequenceTest, NestedTweensAreDrivenOnlyByTheirSequence) {
   Sequence seq = tweens.CreateSequence();
   seq.AppendInterval(0.5f).Append(child).SetDelay(0.25f);
   child.Pause();  // ignored: the sequence drives it
-  test::RunFor(world, 1.25, kStep);
+  test::RunFor(world, 1.25, test::kExactFrame);
   EXPECT_FLOAT_EQ(value, 0.5f);
   seq.Pause();
-  test::RunFor(world, 0.5, kStep);
+  test::RunFor(world, 0.5, test::kExactFrame);
   EXPECT_FLOAT_EQ(value, 0.5f);
   EXPECT_EQ(tweens.activeCount(), 1);
 }

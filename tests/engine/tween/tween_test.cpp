@@ -11,8 +11,6 @@
 namespace rw {
 namespace {
 
-constexpr double kStep = 1.0 / 64;  // exact in binary, so frame times land on the tween's marks
-
 class TweenTest : public ::testing::Test {
  protected:
   Tween FloatTo(float& value, float end, float duration) {
@@ -27,13 +25,13 @@ TEST_F(TweenTest, DelayRelativeAndDefaultOutQuad) {
   float value = 2;
   int starts = 0;
   Tween tween = FloatTo(value, 3, 1).SetRelative().SetDelay(0.5f).OnStart([&] { ++starts; });
-  test::RunFor(world, 0.25, kStep);
+  test::RunFor(world, 0.25, test::kExactFrame);
   EXPECT_EQ(value, 2);
   EXPECT_EQ(starts, 0);
-  test::RunFor(world, 0.75, kStep);
+  test::RunFor(world, 0.75, test::kExactFrame);
   EXPECT_FLOAT_EQ(value, 2 + 3 * 0.75f);  // out-quad at half time
   EXPECT_EQ(starts, 1);
-  test::RunFor(world, 0.5, kStep);
+  test::RunFor(world, 0.5, test::kExactFrame);
   EXPECT_FLOAT_EQ(value, 5);
   EXPECT_FALSE(tween.IsActive());  // killed on completion
   tween.Restart();                 // a dead handle is harmless
@@ -55,7 +53,7 @@ TEST_F(TweenTest, LoopTypes) {
     float value = 0;
     int steps = 0, completes = 0;
     FloatTo(value, 10, 1).SetLoops(2, row.type).OnStepComplete([&] { ++steps; }).OnComplete([&] { ++completes; });
-    test::RunFor(world, row.at, kStep);
+    test::RunFor(world, row.at, test::kExactFrame);
     EXPECT_FLOAT_EQ(value, row.expected) << "loop type " << static_cast<int>(row.type) << " at " << row.at;
     EXPECT_EQ(steps, row.at >= 2 ? 2 : 1);
     EXPECT_EQ(completes, row.at >= 2 ? 1 : 0);
@@ -70,7 +68,7 @@ TEST_F(TweenTest, CompleteWithAndWithoutCallbacks) {
     Tween tween = FloatTo(value, 4, 1).SetLoops(3, LoopType::Yoyo).OnStepComplete([&] { ++calls; }).OnComplete([&] {
       ++calls;
     });
-    test::RunFor(world, 0.25, kStep);
+    test::RunFor(world, 0.25, test::kExactFrame);
     tween.Complete(withCallbacks);
     EXPECT_FLOAT_EQ(value, 4) << withCallbacks;  // an odd loop count ends at the end value
     EXPECT_EQ(calls, withCallbacks ? 3 + 1 : 0);
@@ -86,27 +84,27 @@ TEST_F(TweenTest, KillByIdAndByTargetHitOnlyThoseTweens) {
   FloatTo(v[1], 1, 1).SetId("fade").SetTarget(b.transform());
   FloatTo(v[2], 1, 1).SetId(7).SetTarget(a.transform());
   FloatTo(v[3], 1, 1).SetTarget(b.transform());
-  test::RunFor(world, 0.25, kStep);
+  test::RunFor(world, 0.25, test::kExactFrame);
   EXPECT_EQ(tweens.Kill("fade"), 2);
   EXPECT_FALSE(tweens.IsTweening("fade"));
   EXPECT_TRUE(tweens.IsTweening(7));
   EXPECT_EQ(tweens.Kill(b.transform()), 1);  // the other tween on b is already gone
   EXPECT_TRUE(tweens.IsTweening(a.transform()));
   const float before[4] = {v[0], v[1], v[2], v[3]};
-  test::RunFor(world, 0.25, kStep);
+  test::RunFor(world, 0.25, test::kExactFrame);
   EXPECT_EQ(v[0], before[0]);
   EXPECT_EQ(v[1], before[1]);
   EXPECT_GT(v[2], before[2]);
   EXPECT_EQ(v[3], before[3]);
 }
 
-struct Probe : Component {
+struct TweenTarget : Component {
   float value = 0;
 };
 
 TEST_F(TweenTest, DestroyedTargetStopsTheTweenUntouched) {
   GameObject& go = world.CreateObject("probe");
-  Probe* probe = &go.AddComponent<Probe>();
+  TweenTarget* probe = &go.AddComponent<TweenTarget>();
   int writes = 0, completes = 0;
   Tween tween = tweens
                     .To<float>(
@@ -118,11 +116,11 @@ TEST_F(TweenTest, DestroyedTargetStopsTheTweenUntouched) {
                         1, 1)
                     .OnComplete([&] { ++completes; });
   Tween move = DOMoveX(go.transform(), 5, 1);
-  test::RunFor(world, 0.25, kStep);
+  test::RunFor(world, 0.25, test::kExactFrame);
   world.Destroy(go);
-  world.Frame(kStep);  // the object lives until the end of this frame
+  world.Frame(test::kExactFrame);  // the object lives until the end of this frame
   const int writesBeforeGone = writes;
-  test::RunFor(world, 1, kStep);
+  test::RunFor(world, 1, test::kExactFrame);
   EXPECT_EQ(writes, writesBeforeGone);
   EXPECT_EQ(completes, 0);
   EXPECT_FALSE(tween.IsActive());
@@ -134,9 +132,9 @@ TEST_F(TweenTest, RealTimeTweensIgnoreTimeScaleZero) {
   float real = 0, game = 0;
   FloatTo(real, 1, 0.5f).SetUpdate(true).SetDelay(0.25f).SetEase(Ease::Linear);
   FloatTo(game, 1, 0.5f);
-  test::RunFor(world, 0.5, kStep);
+  test::RunFor(world, 0.5, test::kExactFrame);
   EXPECT_FLOAT_EQ(real, 0.5f);
-  test::RunFor(world, 0.25, kStep);
+  test::RunFor(world, 0.25, test::kExactFrame);
   EXPECT_FLOAT_EQ(real, 1);
   EXPECT_EQ(game, 0);
 }
@@ -156,7 +154,7 @@ TEST_F(TweenTest, RotationModes) {
   for (const Row& row : rows) {
     Transform& t = world.CreateObject().transform();
     DORotate(t, {0, 0, row.endZ}, 1, row.mode).SetEase(Ease::Linear);
-    test::RunFor(world, row.at, kStep);
+    test::RunFor(world, row.at, test::kExactFrame);
     const float dot = std::abs(glm::dot(t.rotation(), EulerToQuat({0, 0, row.expectedZ})));
     EXPECT_NEAR(dot, 1, 1e-5f) << "to " << row.endZ << " at " << row.at;
   }
@@ -168,9 +166,9 @@ TEST_F(TweenTest, BlendableMovesAddUp) {
   DOBlendableMoveBy(t, {2, 0, 0}, 1);
   DOBlendableMoveBy(t, {0, 3, 0}, 0.5f).SetEase(Ease::InOutSine);
   DOBlendableMoveBy(t, {-1, 0, 0}, 1).SetLoops(2, LoopType::Yoyo);  // goes and comes back
-  test::RunFor(world, 0.5, kStep);
+  test::RunFor(world, 0.5, test::kExactFrame);
   EXPECT_NEAR(t.position().y, 4, 1e-5f);
-  test::RunFor(world, 1.5, kStep);
+  test::RunFor(world, 1.5, test::kExactFrame);
   EXPECT_NEAR(t.position().x, 3, 1e-5f);
   EXPECT_NEAR(t.position().y, 4, 1e-5f);
 }
@@ -183,10 +181,10 @@ TEST_F(TweenTest, PathGoesThroughItsWaypointsAtEvenSpeed) {
 
   Transform& t = world.CreateObject().transform();
   DOPath(t, {{1, 1, 0}, {2, 0, 0}}, 1).SetEase(Ease::Linear);
-  test::RunFor(world, 0.5, kStep);
+  test::RunFor(world, 0.5, test::kExactFrame);
   EXPECT_NEAR(t.position().x, 1, 1e-3f);
   EXPECT_NEAR(t.position().y, 1, 1e-3f);
-  test::RunFor(world, 0.5, kStep);
+  test::RunFor(world, 0.5, test::kExactFrame);
   EXPECT_NEAR(t.position().x, 2, 1e-5f);
   EXPECT_NEAR(t.position().y, 0, 1e-5f);
 }
