@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <vector>
 
 #include "bench/bench_session.h"
@@ -95,6 +96,13 @@ class TimedRender final : public RenderPhase {
   RenderSystem& system_;
 };
 
+// This thread's processor time, which a busy machine's other work does not add to.
+double ThreadCpuMs() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
 double SlowFrameMs() {
   const char* text = std::getenv("RW_SLOW_FRAME_MS");
   return text ? std::atof(text) : 0;
@@ -109,27 +117,31 @@ void BM_DrawnFrame(benchmark::State& state, const std::string& level) {
   const double slow = SlowFrameMs();
   TimedRender render(world.system<RenderSystem>());
   if (slow > 0) world.SetRenderPhase(&render);
-  std::vector<double> times;
+  std::vector<double> times, cpuTimes;
   double redrawn = 0;
   for (auto _ : state) {
     device.frame = {};
     const auto start = Clock::now();
+    const double cpuStart = ThreadCpuMs();
     world.Frame(kFrame);
     const double ms = SecondsSince(start) * 1e3;
     times.push_back(ms);
+    cpuTimes.push_back(ThreadCpuMs() - cpuStart);
     const double share = world.system<RenderSystem>().redrawnLastFrame() / (750.0 * 1334.0);
     redrawn += share;
     const TimedDevice::Frame& f = device.frame;
     if (slow > 0 && ms > slow)
-      std::fprintf(stderr, "%s frame %zu: %.2f ms, drawing %.2f ms: on screen %.2f ms (%s, %.2f of it), into textures %.2f ms "
+      std::fprintf(stderr, "%s frame %zu: %.2f ms (processor %.2f ms), drawing %.2f ms: on screen %.2f ms (%s, %.2f of it), into textures %.2f ms "
                    "(the back, exact copies), the rest %.2f ms (recording, rasterising: %d rasters, %.0f pixels)\n",
-                   level.c_str(), times.size(), ms, render.ms, f.screenMs, f.whole ? "whole" : "parts", share, f.targetMs,
+                   level.c_str(), times.size(), ms, cpuTimes.back(), render.ms, f.screenMs, f.whole ? "whole" : "parts", share, f.targetMs,
                    render.ms - f.screenMs - f.targetMs, f.textures, f.texturePixels);
   }
   if (const char* folder = std::getenv("RW_SAVE_LAST_FRAME")) device.SavePng(std::filesystem::path(folder) / (level + ".png"));
   std::sort(times.begin(), times.end());
   state.counters["median_ms"] = times[times.size() / 2];
   state.counters["worst_ms"] = times.back();
+  // The worst in processor time: on a loaded machine, the wall's worst is often the scheduler's.
+  state.counters["worst_cpu_ms"] = *std::max_element(cpuTimes.begin(), cpuTimes.end());
   state.counters["drawers"] = world.system<RenderSystem>().drawnLastFrame();
   state.counters["cached"] = world.system<RenderSystem>().cachedLastFrame();
   // The share of the screen drawn again in a frame, on average (1: every frame drawn whole).

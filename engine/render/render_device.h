@@ -68,7 +68,7 @@ class RenderDevice {
   // Shows the frame (the window presents; the offscreen target keeps it for SavePng).
   virtual void EndFrame() = 0;
 
-  // A texture of the drawable's size that drawing can go into; null when the device has none.
+  // A texture of `size` pixels that drawing can go into; null when the device has none.
   virtual TextureId CreateTargetTexture(glm::ivec2 size) = 0;
   // Draws go into `target` (cleared to `clear` when given, else as it was; clips reset) until
   // EndTarget, then to the frame again with its clips as they were.

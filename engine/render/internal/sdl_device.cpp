@@ -278,6 +278,8 @@ void SdlDevice::ApplyClip() {
 TextureId SdlDevice::CreateTargetTexture(glm::ivec2 size) {
   SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, size.x, size.y);
   if (!t) return {};
+  // Sampled like the rasters: a copy of one may be drawn turned.
+  SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
   const uint32_t id = nextTexture_++;
   textures_[id] = t;
   return {id};
