@@ -41,8 +41,10 @@ ClipPlayer::CurveTarget ClipPlayer::Target(Transform* t, const std::string& prop
 void ClipPlayer::Apply(Transform& t, const CurveTarget& target, float value) {
   const int axis = target.axis == 'x' ? 0 : target.axis == 'y' ? 1 : 2;
   switch (target.channel) {
+    // A value already in place is not written again: most curves of a rig hold still most of the time.
     case Channel::Position: {
       glm::vec3 p = t.localPosition();
+      if (p[axis] == value) break;
       p[axis] = value;
       t.SetLocalPosition(p);
       break;
@@ -51,6 +53,7 @@ void ClipPlayer::Apply(Transform& t, const CurveTarget& target, float value) {
       // Reading angles back from the rotation could give another equal triple (0,180,0 as 180,0,180),
       // so keep what was last written while nobody else turned the transform.
       WrittenEuler& kept = eulers_[target.euler];
+      if (kept.known && kept.euler[axis] == value && kept.written == t.localRotation()) break;
       glm::vec3 e = kept.known && glm::all(glm::epsilonEqual(kept.written, t.localRotation(), 1e-6f)) ? kept.euler
                                                                                                       : t.localEulerAngles();
       e[axis] = value;
@@ -60,6 +63,7 @@ void ClipPlayer::Apply(Transform& t, const CurveTarget& target, float value) {
     }
     case Channel::Scale: {
       glm::vec3 s = t.localScale();
+      if (s[axis] == value) break;
       s[axis] = value;
       t.SetLocalScale(s);
       break;

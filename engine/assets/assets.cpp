@@ -36,6 +36,21 @@ void Assets::RegisterLoader(std::type_index type, std::vector<std::string> exten
   Loaders()[type] = {std::move(extensions), std::move(loader)};
 }
 
+const Assets::Listing& Assets::ListingOf(const std::filesystem::path& folder) const {
+  auto [it, listed] = listings_.try_emplace(folder.string());
+  if (!listed) return it->second;
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(folder, error))
+    it->second.emplace(entry.path().filename().string(), entry.is_symlink());  // from the listing itself
+  return it->second;
+}
+
+Assets::Entry Assets::EntryOf(const std::filesystem::path& file) const {
+  const Listing& listing = ListingOf(file.parent_path());
+  const auto it = listing.find(file.filename().string());
+  return it == listing.end() ? Entry::Missing : it->second ? Entry::Link : Entry::Present;
+}
+
 std::filesystem::path Assets::Resolve(std::string_view path) const {
   // Resolving asks the file system about the parts of the path: once per path is enough.
   if (auto it = resolved_.find(path); it != resolved_.end()) return it->second;
@@ -46,7 +61,7 @@ std::filesystem::path Assets::Resolve(std::string_view path) const {
   std::filesystem::path& folder = resolvedFolders_[joined.parent_path().string()];
   if (folder.empty()) folder = std::filesystem::weakly_canonical(joined.parent_path());
   std::filesystem::path full = folder / joined.filename();
-  if (std::filesystem::is_symlink(full)) full = std::filesystem::weakly_canonical(full);
+  if (EntryOf(full) == Entry::Link) full = std::filesystem::weakly_canonical(full);
   const auto mismatch = std::mismatch(root_.begin(), root_.end(), full.begin(), full.end());
   if (mismatch.first != root_.end())
     throw AssetError(std::string(path), "", "refused: the path leads outside the data folder");
@@ -56,7 +71,10 @@ std::filesystem::path Assets::Resolve(std::string_view path) const {
 
 bool Assets::Exists(std::string_view path) const {
   try {
-    return std::filesystem::exists(Resolve(path));
+    const std::filesystem::path full = Resolve(path);
+    // A link was resolved to its target above; a link to a link is asked about directly.
+    const Entry entry = EntryOf(full);
+    return entry == Entry::Link ? std::filesystem::exists(full) : entry == Entry::Present;
   } catch (const AssetError&) {
     return false;
   }
@@ -86,7 +104,7 @@ std::shared_ptr<void> Assets::LoadErased(std::type_index type, std::string path)
   auto loader = Loaders().find(type);
   if (loader == Loaders().end())
     throw AssetError(path, "", std::string("no loader for asset type ") + type.name());
-  if (!std::filesystem::exists(Resolve(path))) throw AssetError(path, "", "file not found");
+  if (!Exists(path)) throw AssetError(path, "", "file not found");
   auto asset = loader->second.loader(*this, path);
   paths_[asset.get()] = path;
   cache_[key] = asset;
@@ -124,6 +142,7 @@ std::vector<std::string> Assets::LoadedFiles() const {
 }
 
 void Assets::Forget(std::string_view path) {
+  listings_.clear();  // what changed on disk may have come with new files
   json_.erase(std::string(path));
   std::erase_if(cache_, [&](const auto& entry) { return entry.first.second == path; });
   std::erase_if(paths_, [&](const auto& entry) { return entry.second == path; });

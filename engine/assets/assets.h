@@ -67,6 +67,11 @@ class Assets : public WorldSystem {
   std::shared_ptr<void> LoadErased(std::type_index type, std::string path);
   std::vector<std::string> ListFolder(std::type_index type, std::string_view folder) const;
   std::string WithExtension(std::type_index type, const std::string& path) const;
+  // Each folder is listed once (until Forget), so that probing its files asks the disk nothing.
+  using Listing = std::map<std::string, bool, std::less<>>;  // name: whether it is a link
+  enum class Entry { Missing, Present, Link };
+  const Listing& ListingOf(const std::filesystem::path& folder) const;
+  Entry EntryOf(const std::filesystem::path& file) const;
 
   World& world_;
   std::filesystem::path root_;
@@ -74,6 +79,7 @@ class Assets : public WorldSystem {
   std::map<const void*, std::string> paths_;
   mutable std::map<std::string, std::filesystem::path, std::less<>> resolved_;
   mutable std::map<std::string, std::filesystem::path> resolvedFolders_;
+  mutable std::map<std::string, Listing> listings_;
   std::map<std::string, std::unique_ptr<nlohmann::json>> json_;
 };
 

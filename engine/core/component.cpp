@@ -50,7 +50,7 @@ bool Component::isActiveAndEnabled() const { return gameObject_->activeInHierarc
 bool Component::CompareTag(std::string_view tag) const { return gameObject_->CompareTag(tag); }
 
 bool Component::CallMethod(std::string_view method) {
-  MethodTable table;
+  MethodTable table(method);
   Methods(table);
   if (const auto* call = table.Find(method)) {
     (*call)();

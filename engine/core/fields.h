@@ -1,6 +1,8 @@
 #pragma once
 #include <functional>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 namespace rw {
@@ -37,7 +39,15 @@ class FieldVisitor {
 // Methods that authored data may call by name (animation events, Invoke, SendMessage).
 class MethodTable {
  public:
-  void operator()(const char* name, std::function<void()> call) { methods_.push_back({name, std::move(call)}); }
+  MethodTable() = default;
+  // A table for one look-up: it keeps only the method called `wanted`.
+  explicit MethodTable(std::string_view wanted) : wanted_(wanted), filtered_(true) {}
+
+  template <class F>
+  void operator()(const char* name, F&& call) {
+    if (filtered_ && wanted_ != name) return;
+    methods_.push_back({name, std::function<void()>(std::forward<F>(call))});
+  }
   const std::function<void()>* Find(std::string_view name) const {
     for (auto& m : methods_)
       if (m.name == name) return &m.call;
@@ -55,6 +65,8 @@ class MethodTable {
     std::function<void()> call;
   };
   std::vector<Method> methods_;
+  std::string_view wanted_;
+  bool filtered_ = false;
 };
 
 }  // namespace rw

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <typeindex>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -87,13 +87,17 @@ class World {
     if (S* found = findSystem<S>()) return *found;
     auto made = std::make_unique<S>(*this);
     S& ref = *made;
-    systems_.push_back({std::type_index(typeid(S)), std::move(made)});
+    systems_.push_back({&typeid(S), std::move(made)});
     return ref;
   }
   template <class S>
   S* findSystem() const {
+    // Comparing type_info objects compares their names; the same object is the usual case and far cheaper.
+    const std::type_info& wanted = typeid(S);
     for (const auto& [type, system] : systems_)
-      if (type == std::type_index(typeid(S))) return static_cast<S*>(system.get());
+      if (type == &wanted) return static_cast<S*>(system.get());
+    for (const auto& [type, system] : systems_)
+      if (*type == wanted) return static_cast<S*>(system.get());
     return nullptr;
   }
   void SetInputPhase(TickPhase* phase) { input_ = phase; }
@@ -174,7 +178,7 @@ class World {
   uint64_t nextComponentOrder_ = 0;
 
   std::unique_ptr<RoutineScheduler> routines_;
-  std::vector<std::pair<std::type_index, std::unique_ptr<WorldSystem>>> systems_;  // in order of making
+  std::vector<std::pair<const std::type_info*, std::unique_ptr<WorldSystem>>> systems_;  // in order of making
   TickPhase* input_ = nullptr;
   TickPhase* sceneActivation_ = nullptr;
   TickPhase* pointer_ = nullptr;

@@ -195,5 +195,28 @@ TEST(Assets, TemplatesInstantiateWithOverridesAndLoadAllSortsByName) {
   EXPECT_THROW(Assets::Of(world).Load<Thing>("/etc/hostname"), AssetError);
 }
 
+// Each folder is listed once for all the probes of its files; a link is followed to its target,
+// and what a save brought (a new file) is seen once the watcher has forgotten what changed.
+TEST(Assets, ProbesFollowLinksAndSeeNewFilesAfterAForget) {
+  const test::TempDir temp;
+  test::WriteBytes(temp / "data/things/a.json", R"({"id": 1})");
+  std::filesystem::create_symlink(temp / "data/things/a.json", temp / "data/things/link.json");
+  std::filesystem::create_symlink("missing.json", temp / "data/things/dangling.json");
+  World world({temp / "data"});
+  Assets& assets = Assets::Of(world);
+  const struct {
+    const char* path;
+    bool exists;
+  } cases[] = {{"things/a.json", true},         {"things/link.json", true}, {"things/dangling.json", false},
+               {"things/b.json", false},        {"things", true},           {"nowhere/a.json", false}};
+  for (const auto& c : cases) EXPECT_EQ(assets.Exists(c.path), c.exists) << c.path;
+  EXPECT_EQ(assets.Load<Thing>("things/link")->id, 1);
+
+  test::WriteBytes(temp / "data/things/b.json", R"({"id": 2})");
+  assets.Forget("things/a.json");
+  EXPECT_TRUE(assets.Exists("things/b.json"));
+  EXPECT_EQ(assets.Load<Thing>("things/b")->id, 2);
+}
+
 }  // namespace
 }  // namespace rw

@@ -160,6 +160,34 @@ class Caller : public Behaviour {
   int explosions = 0;
 };
 
+class Switchboard : public Behaviour {
+ public:
+  std::string calls;
+  void Methods(MethodTable& m) override {
+    m("Open", [this] { calls += "O"; });
+    m("OpenWide", [this] { calls += "W"; });
+    m("Close", [this] { calls += "C"; });
+  }
+};
+
+TEST(Lifecycle, CallMethodRunsOnlyTheOneNamed) {
+  const struct {
+    const char* method;
+    bool found;
+    const char* calls;
+  } cases[] = {{"Open", true, "O"}, {"OpenWide", true, "W"}, {"Close", true, "C"}, {"Ope", false, ""}, {"", false, ""}};
+  World world;
+  auto& board = world.CreateObject("board").AddComponent<Switchboard>();
+  for (const auto& c : cases) {
+    board.calls.clear();
+    EXPECT_EQ(board.CallMethod(c.method), c.found) << c.method;
+    EXPECT_EQ(board.calls, c.calls) << c.method;
+  }
+  MethodTable all;
+  board.Methods(all);
+  EXPECT_EQ(all.Names(), (std::vector<std::string>{"Open", "OpenWide", "Close"}));
+}
+
 TEST(Lifecycle, InvokeCallsByNameAfterTheDelay) {
   test::LogCapture log;
   World world;
