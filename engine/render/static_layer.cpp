@@ -11,7 +11,7 @@ namespace {
 // physics steps or every other frame would otherwise redraw the texture all the time.
 constexpr int kSettleFrames = 30;
 // The texture is drawn a band a frame, so that making it weighs on no frame much.
-constexpr int kBands = 4;
+constexpr int kBands = 8;
 
 }  // namespace
 
