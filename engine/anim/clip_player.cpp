@@ -14,11 +14,19 @@
 namespace rw {
 
 namespace {
+
 void SetChannel(Color& color, char channel, float value) {
   (channel == 'r' ? color.r : channel == 'g' ? color.g : channel == 'b' ? color.b : color.a) = value;
 }
-}  // namespace
-namespace {
+
+// A value already in place is not written again: most curves of a rig hold still most of the time.
+void SetAxis(Transform& t, const glm::vec3& (Transform::*get)() const, void (Transform::*set)(const glm::vec3&), int axis,
+             float value) {
+  glm::vec3 v = (t.*get)();
+  if (v[axis] == value) return;
+  v[axis] = value;
+  (t.*set)(v);
+}
 
 Transform* Resolve(GameObject& root, const std::string& path) {
   return path.empty() ? &root.transform() : root.transform().Find(path);
@@ -41,14 +49,7 @@ ClipPlayer::CurveTarget ClipPlayer::Target(Transform* t, const std::string& prop
 void ClipPlayer::Apply(Transform& t, const CurveTarget& target, float value) {
   const int axis = target.axis == 'x' ? 0 : target.axis == 'y' ? 1 : 2;
   switch (target.channel) {
-    // A value already in place is not written again: most curves of a rig hold still most of the time.
-    case Channel::Position: {
-      glm::vec3 p = t.localPosition();
-      if (p[axis] == value) break;
-      p[axis] = value;
-      t.SetLocalPosition(p);
-      break;
-    }
+    case Channel::Position: SetAxis(t, &Transform::localPosition, &Transform::SetLocalPosition, axis, value); break;
     case Channel::Euler: {
       // Reading angles back from the rotation could give another equal triple (0,180,0 as 180,0,180),
       // so keep what was last written while nobody else turned the transform.
@@ -61,13 +62,7 @@ void ClipPlayer::Apply(Transform& t, const CurveTarget& target, float value) {
       kept = {&t, true, e, t.localRotation()};
       break;
     }
-    case Channel::Scale: {
-      glm::vec3 s = t.localScale();
-      if (s[axis] == value) break;
-      s[axis] = value;
-      t.SetLocalScale(s);
-      break;
-    }
+    case Channel::Scale: SetAxis(t, &Transform::localScale, &Transform::SetLocalScale, axis, value); break;
     case Channel::Active: t.gameObject().SetActive(value > 0.5f); break;
     case Channel::SpriteColor:
       if (auto* r = t.gameObject().GetComponent<SpriteRenderer>()) SetChannel(r->color, target.axis, value);
