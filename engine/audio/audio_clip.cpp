@@ -1,6 +1,7 @@
 #include "engine/audio/audio_clip.h"
 
 #include <SDL.h>
+#include <SDL_mixer.h>
 
 #include <cmath>
 #include <cstring>
@@ -13,7 +14,6 @@
 #include "engine/base/asset_error.h"
 #include "engine/assets/assets.h"
 #include "engine/audio/audio_device.h"
-#include "engine/audio/internal/sdl_mixer_library.h"
 #include "engine/base/log.h"
 
 namespace rw {
@@ -52,7 +52,7 @@ std::optional<float> PcmWavSeconds(const std::string& file) {
   return std::nullopt;
 }
 
-Mix_Chunk* Decode(const std::string& file) { return SdlMixer().LoadWAV_RW(SDL_RWFromFile(file.c_str(), "rb"), 1); }
+Mix_Chunk* Decode(const std::string& file) { return Mix_LoadWAV_RW(SDL_RWFromFile(file.c_str(), "rb"), 1); }
 
 // Clips by file for the whole process: worlds and level loads share one decode.
 std::map<std::string, std::weak_ptr<AudioClip>>& Loaded() {
@@ -96,7 +96,7 @@ AudioClip::AudioClip(std::string name, std::string file, float length)
       samples_(static_cast<int>(std::lround(static_cast<double>(length) * AudioDevice::frequency()))) {}
 
 AudioClip::~AudioClip() {
-  if (chunk_) SdlMixer().FreeChunk(chunk_);
+  if (chunk_) Mix_FreeChunk(chunk_);
 }
 
 Mix_Chunk* AudioClip::chunk() const {
