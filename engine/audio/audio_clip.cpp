@@ -66,8 +66,8 @@ std::shared_ptr<void> LoadAudioClip(Assets& assets, const std::string& path) {
   const std::string name = std::filesystem::path(path).stem().string();
   const std::optional<float> seconds = PcmWavSeconds(file);
   // A run that skips the mixer opens one only for a clip whose length takes decoding.
-  if ((AudioDevice::mixing() || !seconds) && !AudioDevice::Open())
-    throw AssetError(path, "", "no audio mixer to decode the clip");
+  if (AudioDevice::mixing() || !seconds) AudioDevice::Open();
+  if (!seconds && !AudioDevice::mixing()) throw AssetError(path, "", "no audio mixer to decode the clip");
   std::shared_ptr<AudioClip> clip;
   if (seconds) {
     clip = std::make_shared<AudioClip>(name, file, *seconds);

@@ -106,7 +106,7 @@ bool AudioDevice::Open() {
   try {
     Mix_Linked_Version();  // the first call loads the library
   } catch (const std::runtime_error& missing) {
-    Log::Error("Audio: {}", missing.what());
+    Log::Error("Audio: {}; sounds keep their time silently", missing.what());
     return false;
   }
   const bool opened = OpenMixer();
@@ -138,7 +138,7 @@ void AudioDevice::SkipMixer(bool skip) {
   m.channels = skip ? 1 : kChannels;
 }
 
-bool AudioDevice::mixing() { return State().open || !State().skipped; }
+bool AudioDevice::mixing() { return State().open || !(State().skipped || State().tried); }
 bool AudioDevice::audible() { return mixing() && Open() && State().audible; }
 int AudioDevice::frequency() { return State().frequency; }
 int AudioDevice::channels() { return State().channels; }

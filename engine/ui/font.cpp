@@ -42,8 +42,13 @@ Font::~Font() {
 
 std::shared_ptr<Font> Font::Default() {
   static std::shared_ptr<Font> font = [] () -> std::shared_ptr<Font> {
-    for (const char* file : kSystemFonts)
-      if (std::filesystem::exists(file)) return std::make_shared<Font>(file);
+    try {
+      for (const char* file : kSystemFonts)
+        if (std::filesystem::exists(file)) return std::make_shared<Font>(file);
+    } catch (const std::runtime_error& unusable) {
+      Log::Error("Text: {}; texts stay empty", unusable.what());
+      return nullptr;
+    }
     Log::Error("Text: no system font found (install fonts-wqy-microhei); texts stay empty");
     return nullptr;
   }();
