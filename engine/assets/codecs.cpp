@@ -212,19 +212,19 @@ class FieldReader final : public FieldVisitor {
  public:
   FieldReader(const Json& j, ReadContext& ctx) : j_(j), ctx_(ctx) {}
   void Visit(const char* name, FieldRef field) override {
-    seen_.insert(name);
     auto it = j_.find(name);
     if (field.required && (it == j_.end() || it->is_null()))
       ctx_.Fail("missing the required field \"" + std::string(name) + "\"");
     if (it == j_.end()) return;
+    read_.push_back(&*it);
     ctx_.At(name, [&] { field.codec->read(*field.codec, *it, field.value, ctx_); });
   }
-  const std::set<std::string, std::less<>>& seen() const { return seen_; }
+  bool Read(const Json& member) const { return std::find(read_.begin(), read_.end(), &member) != read_.end(); }
 
  private:
   const Json& j_;
   ReadContext& ctx_;
-  std::set<std::string, std::less<>> seen_;
+  std::vector<const Json*> read_;  // the members a declared field took
 };
 
 class FieldWriter final : public FieldVisitor {
@@ -245,11 +245,13 @@ void ReadFields(const Json& j, const std::function<void(FieldVisitor&)>& visit, 
   FieldReader reader(j, ctx);
   visit(reader);
   for (auto it = j.begin(); it != j.end(); ++it) {
-    if (reader.seen().contains(it.key())) continue;
+    if (reader.Read(*it)) continue;
     bool skipped = false;
     for (auto s : skip) skipped |= s == it.key();
     if (skipped) continue;
-    const std::vector<std::string> known(reader.seen().begin(), reader.seen().end());
+    std::set<std::string> declared;
+    for (const NamedField& f : FieldsOf(visit)) declared.insert(f.name);
+    const std::vector<std::string> known(declared.begin(), declared.end());
     ctx.At(it.key(), [&] { ctx.Fail("unknown field \"" + it.key() + "\"" + DidYouMean(it.key(), known)); });
   }
 }

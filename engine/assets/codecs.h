@@ -36,9 +36,10 @@ struct ReadContext {
   [[noreturn]] void Fail(const std::string& what) const { throw AssetError(file, pointer, what, object); }
   // Runs `body` with the pointer extended by `key`.
   template <class F>
-  void At(const std::string& key, F&& body) {
+  void At(std::string_view key, F&& body) {
     const size_t length = pointer.size();
-    pointer += "/" + key;
+    pointer += '/';
+    pointer += key;
     body();
     pointer.resize(length);
   }
