@@ -76,6 +76,12 @@ GameSession::~GameSession() {
   if (options_.captureLog) Log::SetSink(nullptr);
 }
 
+void GameSession::LeaveWorldToExit() {
+  // Freeing every object, component and cached document one by one is a tenth of a short sim.
+  static auto* left = new std::vector<std::unique_ptr<World>>();
+  left->push_back(std::move(world_));
+}
+
 void GameSession::RunHeadless(std::optional<double> seconds) {
   const int64_t frames = seconds ? std::llround(*seconds / World::kGameFrame) : INT64_MAX;
   for (int64_t i = 0; i < frames && !Platform::quitRequested(); ++i) world_->Advance(World::kGameFrame);
