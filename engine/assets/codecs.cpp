@@ -249,8 +249,10 @@ void ReadFields(const Json& j, const std::function<void(FieldVisitor&)>& visit, 
     bool skipped = false;
     for (auto s : skip) skipped |= s == it.key();
     if (skipped) continue;
+    std::vector<NamedField> fields;
+    ListFields(visit, fields);
     std::set<std::string> declared;
-    for (const NamedField& f : FieldsOf(visit)) declared.insert(f.name);
+    for (const NamedField& f : fields) declared.insert(f.name);
     const std::vector<std::string> known(declared.begin(), declared.end());
     ctx.At(it.key(), [&] { ctx.Fail("unknown field \"" + it.key() + "\"" + DidYouMean(it.key(), known)); });
   }
@@ -266,8 +268,11 @@ namespace {
 
 class FieldLister final : public FieldVisitor {
  public:
-  void Visit(const char* name, FieldRef field) override { fields.push_back({name, field}); }
-  std::vector<NamedField> fields;
+  explicit FieldLister(std::vector<NamedField>& fields) : fields_(fields) {}
+  void Visit(const char* name, FieldRef field) override { fields_.push_back({name, field}); }
+
+ private:
+  std::vector<NamedField>& fields_;
 };
 
 // As WriteKnownField, straight into text.
@@ -325,9 +330,12 @@ void WriteFieldValueText(const FieldCodec& codec, const void* value, WriteContex
       out.EndObject();
       return;
     }
-    case FieldKind::Record:
-      WriteFieldsText(FieldsOf([&](FieldVisitor& v) { codec.visit(const_cast<void*>(value), v); }), ctx, out);
+    case FieldKind::Record: {
+      std::vector<NamedField> fields;
+      ListFields([&](FieldVisitor& v) { codec.visit(const_cast<void*>(value), v); }, fields);
+      WriteFieldsText(fields, ctx, out);
       return;
+    }
     case FieldKind::Custom: break;
   }
   out.Null();
@@ -335,15 +343,16 @@ void WriteFieldValueText(const FieldCodec& codec, const void* value, WriteContex
 
 }  // namespace
 
-std::vector<NamedField> FieldsOf(const std::function<void(FieldVisitor&)>& visit) {
-  FieldLister lister;
+void ListFields(const std::function<void(FieldVisitor&)>& visit, std::vector<NamedField>& out) {
+  out.clear();
+  FieldLister lister(out);
   visit(lister);
-  return std::move(lister.fields);
 }
 
-void WriteFieldsText(std::vector<NamedField> fields, WriteContext& ctx, JsonWriter& out) {
-  std::stable_sort(fields.begin(), fields.end(),
-                   [](const NamedField& a, const NamedField& b) { return std::strcmp(a.name, b.name) < 0; });
+void WriteFieldsText(std::vector<NamedField>& fields, WriteContext& ctx, JsonWriter& out) {
+  // A component has a handful of fields: sorted by insertion, which keeps equal names in order.
+  for (size_t i = 1; i < fields.size(); ++i)
+    for (size_t j = i; j > 0 && std::strcmp(fields[j - 1].name, fields[j].name) > 0; --j) std::swap(fields[j - 1], fields[j]);
   out.BeginObject();
   for (size_t i = 0; i < fields.size(); ++i) {
     if (i + 1 < fields.size() && std::strcmp(fields[i].name, fields[i + 1].name) == 0) continue;

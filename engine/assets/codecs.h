@@ -65,14 +65,14 @@ void ReadFields(const Json& j, const std::function<void(FieldVisitor&)>& visit, 
                 std::initializer_list<std::string_view> skip = {});
 Json WriteFields(const std::function<void(FieldVisitor&)>& visit, WriteContext& ctx);
 
-// The fields a visit function declares, in its order.
+// The fields a visit function declares, in its order (in place of what `out` held).
 struct NamedField {
   const char* name;
   FieldRef field;
 };
-std::vector<NamedField> FieldsOf(const std::function<void(FieldVisitor&)>& visit);
+void ListFields(const std::function<void(FieldVisitor&)>& visit, std::vector<NamedField>& out);
 // Writes `fields` as one JSON object, the text WriteFields' JSON would dump to (keys sorted; of
-// two of one name, the last).
-void WriteFieldsText(std::vector<NamedField> fields, WriteContext& ctx, JsonWriter& out);
+// two of one name, the last). Sorts `fields` in place.
+void WriteFieldsText(std::vector<NamedField>& fields, WriteContext& ctx, JsonWriter& out);
 
 }  // namespace rw

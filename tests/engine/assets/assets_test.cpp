@@ -104,7 +104,9 @@ std::string FieldsText(Component& c, const Assets& assets) {
   std::string text;
   JsonWriter out(text);
   WriteContext ctx{&assets};
-  WriteFieldsText(FieldsOf([&](FieldVisitor& v) { c.Fields(v); }), ctx, out);
+  std::vector<NamedField> fields;
+  ListFields([&](FieldVisitor& v) { c.Fields(v); }, fields);
+  WriteFieldsText(fields, ctx, out);
   return text;
 }
 
