@@ -134,6 +134,8 @@ SimResult RunSim(const SimRequest& r) {
         std::filesystem::temp_directory_path() / ("ropewalk-sim-" + std::to_string(::getpid()));
     options.scratchSave = true;
   }
+  // Declared before the session: a world unwound by an error still lets go of its textures there.
+  std::unique_ptr<RenderDevice> device;
   GameSession session(options);
   World& world = session.world();
   std::unique_ptr<InputScript> script = r.input.empty() ? nullptr : LoadInputScript(world, r.input);
@@ -150,7 +152,6 @@ SimResult RunSim(const SimRequest& r) {
   // The screenshot's device comes a game frame and more before the last drawing: what is worked
   // out only while something draws (a rope's smooth line) is then up to date in the picture.
   const int64_t lead = static_cast<int64_t>(std::ceil(r.fps * World::kGameFrame)) + 1;
-  std::unique_ptr<RenderDevice> device;
   for (int64_t i = 0; i < frames; ++i) {
     // After an outcome the run goes on long enough for its screen to open.
     const auto endsWithin = [&](int64_t n) {

@@ -26,7 +26,7 @@ void Quiet() {
 // One world for every input, as loading the project for each would dwarf the work. It is never
 // torn down: its objects outlive the other statics at exit.
 World& TheWorld() {
-  static World* world = new World({RW_FUZZ_DATA_DIR});
+  static World* world = new World({RW_DATA_DIR});
   return *world;
 }
 

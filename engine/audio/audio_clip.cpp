@@ -1,6 +1,7 @@
 #include "engine/audio/audio_clip.h"
 
 #include <SDL.h>
+#include <SDL_mixer.h>
 
 #include <cmath>
 #include <cstring>
@@ -13,7 +14,6 @@
 #include "engine/base/asset_error.h"
 #include "engine/assets/assets.h"
 #include "engine/audio/audio_device.h"
-#include "engine/audio/internal/sdl_mixer_library.h"
 #include "engine/base/log.h"
 
 namespace rw {
@@ -52,7 +52,7 @@ std::optional<float> PcmWavSeconds(const std::string& file) {
   return std::nullopt;
 }
 
-Mix_Chunk* Decode(const std::string& file) { return SdlMixer().LoadWAV_RW(SDL_RWFromFile(file.c_str(), "rb"), 1); }
+Mix_Chunk* Decode(const std::string& file) { return Mix_LoadWAV_RW(SDL_RWFromFile(file.c_str(), "rb"), 1); }
 
 // Clips by file for the whole process: worlds and level loads share one decode.
 std::map<std::string, std::weak_ptr<AudioClip>>& Loaded() {
@@ -66,8 +66,8 @@ std::shared_ptr<void> LoadAudioClip(Assets& assets, const std::string& path) {
   const std::string name = std::filesystem::path(path).stem().string();
   const std::optional<float> seconds = PcmWavSeconds(file);
   // A run that skips the mixer opens one only for a clip whose length takes decoding.
-  if ((AudioDevice::mixing() || !seconds) && !AudioDevice::Open())
-    throw AssetError(path, "", "no audio mixer to decode the clip");
+  if (AudioDevice::mixing() || !seconds) AudioDevice::Open();
+  if (!seconds && !AudioDevice::mixing()) throw AssetError(path, "", "no audio mixer to decode the clip");
   std::shared_ptr<AudioClip> clip;
   if (seconds) {
     clip = std::make_shared<AudioClip>(name, file, *seconds);
@@ -96,7 +96,7 @@ AudioClip::AudioClip(std::string name, std::string file, float length)
       samples_(static_cast<int>(std::lround(static_cast<double>(length) * AudioDevice::frequency()))) {}
 
 AudioClip::~AudioClip() {
-  if (chunk_) SdlMixer().FreeChunk(chunk_);
+  if (chunk_) Mix_FreeChunk(chunk_);
 }
 
 Mix_Chunk* AudioClip::chunk() const {

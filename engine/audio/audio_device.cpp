@@ -1,6 +1,7 @@
 #include "engine/audio/audio_device.h"
 
 #include <SDL.h>
+#include <SDL_mixer.h>
 #include <dlfcn.h>
 
 #include <algorithm>
@@ -10,7 +11,6 @@
 #include <stdexcept>
 #include <vector>
 
-#include "engine/audio/internal/sdl_mixer_library.h"
 #include "engine/base/log.h"
 
 namespace rw {
@@ -88,14 +88,14 @@ bool OpenMixer() {
   // A silent output mixes at the clips' own format (tools/sounds), so nothing is resampled for no one.
   const char* driver = SDL_GetCurrentAudioDriver();
   const bool silent = driver && SDL_strcmp(driver, "dummy") == 0;
-  if (SdlMixer().OpenAudio(silent ? kSilentFrequency : kFrequency, AUDIO_S16SYS, silent ? 1 : kChannels, kChunkFrames) != 0) {
+  if (Mix_OpenAudio(silent ? kSilentFrequency : kFrequency, AUDIO_S16SYS, silent ? 1 : kChannels, kChunkFrames) != 0) {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return false;
   }
   return true;
 }
 
-void ApplyMaster(const Mixer& m) { SdlMixer().MasterVolume(static_cast<int>(std::lround(m.master * MIX_MAX_VOLUME))); }
+void ApplyMaster(const Mixer& m) { Mix_MasterVolume(static_cast<int>(std::lround(m.master * MIX_MAX_VOLUME))); }
 
 }  // namespace
 
@@ -104,9 +104,9 @@ bool AudioDevice::Open() {
   if (m.tried) return m.open;
   m.tried = true;
   try {
-    SdlMixer();
+    Mix_Linked_Version();  // the first call loads the library
   } catch (const std::runtime_error& missing) {
-    Log::Error("Audio: {}", missing.what());
+    Log::Error("Audio: {}; sounds keep their time silently", missing.what());
     return false;
   }
   const bool opened = OpenMixer();
@@ -121,11 +121,11 @@ bool AudioDevice::Open() {
   const char* driver = SDL_GetCurrentAudioDriver();
   m.audible = opened && !(driver && SDL_strcmp(driver, "dummy") == 0);
   int channels = 0;
-  SdlMixer().QuerySpec(&m.frequency, &m.format, &channels);
+  Mix_QuerySpec(&m.frequency, &m.format, &channels);
   m.channels = channels;
   m.open = true;
-  m.tokens.assign(SdlMixer().AllocateChannels(-1), 0);
-  SdlMixer().SetPostMix(&Meter, &m);
+  m.tokens.assign(Mix_AllocateChannels(-1), 0);
+  Mix_SetPostMix(&Meter, &m);
   ApplyMaster(m);
   return true;
 }
@@ -138,7 +138,7 @@ void AudioDevice::SkipMixer(bool skip) {
   m.channels = skip ? 1 : kChannels;
 }
 
-bool AudioDevice::mixing() { return State().open || !State().skipped; }
+bool AudioDevice::mixing() { return State().open || !(State().skipped || State().tried); }
 bool AudioDevice::audible() { return mixing() && Open() && State().audible; }
 int AudioDevice::frequency() { return State().frequency; }
 int AudioDevice::channels() { return State().channels; }
@@ -147,15 +147,15 @@ int AudioDevice::bytesPerSample() { return SDL_AUDIO_BITSIZE(State().format) / 8
 AudioVoice AudioDevice::Play(Mix_Chunk* chunk, bool loop, float volume) {
   if (!chunk || !mixing() || !Open()) return {};
   Mixer& m = State();
-  int channel = SdlMixer().PlayChannel(-1, chunk, loop ? -1 : 0);
+  int channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
   if (channel < 0) {
     // Every channel busy: grow rather than cut a running sound short.
-    const int count = SdlMixer().AllocateChannels(static_cast<int>(m.tokens.size()) + kChannelGrowth);
+    const int count = Mix_AllocateChannels(static_cast<int>(m.tokens.size()) + kChannelGrowth);
     m.tokens.resize(count, 0);
-    channel = SdlMixer().PlayChannel(-1, chunk, loop ? -1 : 0);
+    channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
     if (channel < 0) return {};
   }
-  SdlMixer().Volume(channel, static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
+  Mix_Volume(channel, static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
   m.tokens[channel] = ++m.nextToken;
   return {channel, m.tokens[channel]};
 }
@@ -167,36 +167,36 @@ static bool Owns(const AudioVoice& voice) {
 }
 
 void AudioDevice::Stop(AudioVoice& voice) {
-  if (Owns(voice)) SdlMixer().HaltChannel(voice.channel);
+  if (Owns(voice)) Mix_HaltChannel(voice.channel);
   voice = {};
 }
 
 void AudioDevice::Pause(const AudioVoice& voice) {
-  if (Owns(voice)) SdlMixer().Pause(voice.channel);
+  if (Owns(voice)) Mix_Pause(voice.channel);
 }
 
 void AudioDevice::Resume(const AudioVoice& voice) {
-  if (Owns(voice)) SdlMixer().Resume(voice.channel);
+  if (Owns(voice)) Mix_Resume(voice.channel);
 }
 
 void AudioDevice::PauseAll() {
   Mixer& m = State();
   if (!m.open || !m.heldByPauseAll.empty()) return;
   for (int channel = 0; channel < static_cast<int>(m.tokens.size()); ++channel) {
-    if (!SdlMixer().Playing(channel) || SdlMixer().Paused(channel)) continue;
-    SdlMixer().Pause(channel);
+    if (!Mix_Playing(channel) || Mix_Paused(channel)) continue;
+    Mix_Pause(channel);
     m.heldByPauseAll.push_back(channel);
   }
 }
 
 void AudioDevice::ResumeAll() {
   Mixer& m = State();
-  for (int channel : m.heldByPauseAll) SdlMixer().Resume(channel);
+  for (int channel : m.heldByPauseAll) Mix_Resume(channel);
   m.heldByPauseAll.clear();
 }
 
 void AudioDevice::SetVolume(const AudioVoice& voice, float volume) {
-  if (Owns(voice)) SdlMixer().Volume(voice.channel, static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
+  if (Owns(voice)) Mix_Volume(voice.channel, static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
 }
 
 void AudioDevice::SetMasterVolume(float volume) {

@@ -22,7 +22,8 @@ struct AudioMeter {
 // opens a silent one, so clips still decode and sources still keep time.
 class AudioDevice {
  public:
-  // True once a mixer is open (audible or silent).
+  // True once a mixer is open (audible or silent). Without the library there is none, and sounds
+  // keep their time silently.
   static bool Open();
   // A run that nobody hears (the sim, the level checks) skips the mixer: the library is not
   // loaded and nothing is mixed, while clips keep their length (at the silent mixer's rate) and

@@ -4,16 +4,20 @@
 #include <dlfcn.h>
 
 #include <stdexcept>
+#include <string>
 
 namespace rw {
 
-SharedLibrary::SharedLibrary(const char* soname) : soname_(soname), handle_(dlopen(soname, RTLD_NOW | RTLD_LOCAL)) {
-  if (!handle_) throw std::runtime_error(soname_ + ": cannot load the library (" + dlerror() + ")");
-}
-
 void* SharedLibrary::Symbol(const char* name) const {
-  void* symbol = dlsym(handle_, name);
-  if (!symbol) throw std::runtime_error(soname_ + ": no function " + name + " in the library");
+  void* handle = handle_.load();
+  if (!handle) {
+    // Two threads racing here both get the one handle: dlopen counts a library it already holds.
+    handle = dlopen(soname_, RTLD_NOW | RTLD_LOCAL);
+    if (!handle) throw std::runtime_error(std::string(soname_) + ": cannot load the library (" + dlerror() + ")");
+    handle_.store(handle);
+  }
+  void* symbol = dlsym(handle, name);
+  if (!symbol) throw std::runtime_error(std::string(soname_) + ": no function " + name + " in the library");
   return symbol;
 }
 

@@ -1,22 +1,16 @@
 #pragma once
-#include <string>
+#include <atomic>
 
 namespace rw {
 
-#ifdef __EMSCRIPTEN__
-// The browser build links these libraries instead (there is no dlopen there): a table then takes
-// the functions themselves.
-struct SharedLibrary {
-  explicit SharedLibrary(const char*) {}
-};
-#define RW_LIBRARY_FUNCTION(library, name) (static_cast<void>(library), &name)
-#else
-// A shared library opened by its SONAME when first asked for rather than at process start, for the
-// large ones (SDL, pictures, fonts, sound) that a headless run may never need; it stays loaded. A
-// missing library or function throws std::runtime_error naming it.
+// A shared library opened by its SONAME the first time one of its functions is asked for rather
+// than at process start, for the large ones (SDL, pictures, fonts, sound) that a headless run may
+// never need; it stays loaded. Constant-initialised, so that a forwarder called during static
+// initialisation finds it ready. A missing library or function throws std::runtime_error naming it,
+// on every ask: nothing failed is remembered.
 class SharedLibrary {
  public:
-  explicit SharedLibrary(const char* soname);
+  constexpr explicit SharedLibrary(const char* soname) : soname_(soname) {}
 
   template <class Function>
   Function Find(const char* name) const {
@@ -26,10 +20,17 @@ class SharedLibrary {
  private:
   void* Symbol(const char* name) const;
 
-  std::string soname_;
-  void* handle_ = nullptr;
+  const char* soname_;
+  mutable std::atomic<void*> handle_{nullptr};
 };
-#define RW_LIBRARY_FUNCTION(library, name) (library).Find<decltype(&name)>(#name)
-#endif
 
 }  // namespace rw
+
+// The body of a forwarder: our definition of a library's function `name` (the compiler checks it
+// against the library's own declaration) finds the real one on its first call and from then on
+// calls through the cached pointer. The browser build, without dlopen, links the libraries instead.
+#define RW_FORWARD(library, name, ...)                                          \
+  {                                                                             \
+    static const auto real = (library).Find<decltype(&name)>(#name);            \
+    return real(__VA_ARGS__);                                                   \
+  }

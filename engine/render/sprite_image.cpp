@@ -1,6 +1,7 @@
 #include "engine/render/sprite_image.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 
 #include <algorithm>
 #include <cmath>
@@ -10,7 +11,6 @@
 #include <string_view>
 
 #include "engine/base/log.h"
-#include "engine/render/internal/sdl_image_library.h"
 #include "engine/render/svg_size.h"
 
 namespace rw {
@@ -26,9 +26,8 @@ std::vector<uint8_t> SurfacePixels(SDL_Surface* surface, glm::ivec2* size) {
 }
 
 SDL_Surface* RasterizeSvg(const std::vector<uint8_t>& svg, int width, int height) {
-  const SdlImageLibrary& image = SdlImage();
   SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
-  SDL_Surface* surface = image.LoadSizedSVG_RW(rw, width, height);
+  SDL_Surface* surface = IMG_LoadSizedSVG_RW(rw, width, height);
   SDL_RWclose(rw);
   return surface;
 }
@@ -61,9 +60,8 @@ std::optional<glm::ivec2> PngSize(const std::vector<uint8_t>& bytes) {
 }
 
 std::vector<uint8_t> DecodeBitmap(const std::vector<uint8_t>& bytes, glm::ivec2* size) {
-  const SdlImageLibrary& image = SdlImage();
   SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-  SDL_Surface* surface = image.Load_RW(rw, 1);
+  SDL_Surface* surface = IMG_Load_RW(rw, 1);
   if (!surface) return {};
   return SurfacePixels(surface, size);
 }

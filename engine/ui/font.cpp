@@ -1,6 +1,7 @@
 #include "engine/ui/font.h"
 
 #include <SDL.h>
+#include <SDL_ttf.h>
 
 #include <filesystem>
 #include <stdexcept>
@@ -8,7 +9,6 @@
 #include "engine/base/asset_error.h"
 #include "engine/assets/assets.h"
 #include "engine/base/log.h"
-#include "engine/ui/internal/sdl_ttf_library.h"
 
 namespace rw {
 namespace {
@@ -20,7 +20,7 @@ constexpr const char* kSystemFonts[] = {
 };
 
 void EnsureTtf() {
-  if (!SdlTtf().WasInit() && SdlTtf().Init() != 0) throw std::runtime_error(std::string("SDL_ttf: ") + TTF_GetError());
+  if (!TTF_WasInit() && TTF_Init() != 0) throw std::runtime_error(std::string("SDL_ttf: ") + TTF_GetError());
 }
 
 std::shared_ptr<void> LoadFont(Assets& assets, const std::string& path) {
@@ -37,13 +37,18 @@ Font::Font(std::string file) : file_(std::move(file)) { EnsureTtf(); }
 
 Font::~Font() {
   for (auto& [size, font] : sizes_)
-    if (font) SdlTtf().CloseFont(font);
+    if (font) TTF_CloseFont(font);
 }
 
 std::shared_ptr<Font> Font::Default() {
   static std::shared_ptr<Font> font = [] () -> std::shared_ptr<Font> {
-    for (const char* file : kSystemFonts)
-      if (std::filesystem::exists(file)) return std::make_shared<Font>(file);
+    try {
+      for (const char* file : kSystemFonts)
+        if (std::filesystem::exists(file)) return std::make_shared<Font>(file);
+    } catch (const std::runtime_error& unusable) {
+      Log::Error("Text: {}; texts stay empty", unusable.what());
+      return nullptr;
+    }
     Log::Error("Text: no system font found (install fonts-wqy-microhei); texts stay empty");
     return nullptr;
   }();
@@ -53,19 +58,19 @@ std::shared_ptr<Font> Font::Default() {
 _TTF_Font* Font::Open(int pixelSize) {
   auto it = sizes_.find(pixelSize);
   if (it != sizes_.end()) return it->second;
-  TTF_Font* font = SdlTtf().OpenFont(file_.c_str(), pixelSize);
+  TTF_Font* font = TTF_OpenFont(file_.c_str(), pixelSize);
   if (!font) Log::Error("Text: cannot open font {} at {} px: {}", file_, pixelSize, TTF_GetError());
   return sizes_[pixelSize] = font;
 }
 
 bool Font::HasGlyph(char32_t codepoint) {
   TTF_Font* font = Open(16);
-  return font && SdlTtf().GlyphIsProvided32(font, codepoint);
+  return font && TTF_GlyphIsProvided32(font, codepoint);
 }
 
 int Font::lineHeight(int pixelSize) {
   TTF_Font* font = Open(pixelSize);
-  return font ? SdlTtf().FontHeight(font) : pixelSize;
+  return font ? TTF_FontHeight(font) : pixelSize;
 }
 
 const Font::Glyph& Font::GetGlyph(char32_t codepoint, int pixelSize) {
@@ -75,8 +80,8 @@ const Font::Glyph& Font::GetGlyph(char32_t codepoint, int pixelSize) {
   TTF_Font* font = Open(pixelSize);
   if (!font) return glyph;
   int minx, maxx, miny, maxy;
-  if (SdlTtf().GlyphMetrics32(font, codepoint, &minx, &maxx, &miny, &maxy, &glyph.advance) != 0) return glyph;
-  SDL_Surface* drawn = SdlTtf().RenderGlyph32_Blended(font, codepoint, SDL_Color{255, 255, 255, 255});
+  if (TTF_GlyphMetrics32(font, codepoint, &minx, &maxx, &miny, &maxy, &glyph.advance) != 0) return glyph;
+  SDL_Surface* drawn = TTF_RenderGlyph32_Blended(font, codepoint, SDL_Color{255, 255, 255, 255});
   if (!drawn) return glyph;
   SDL_Surface* argb = SDL_ConvertSurfaceFormat(drawn, SDL_PIXELFORMAT_ARGB8888, 0);
   SDL_FreeSurface(drawn);

@@ -137,7 +137,7 @@ TEST(NoDisplay, PlayRunsTheHeadlessDemoOnATemporarySaveFolder) {
   EXPECT_TRUE(Window::ShowsOnScreen("x11", false));
 
   test::TempDir home;
-  const Outcome run = Ropewalk(home, "play --data '" RW_DATA_DIR "'", "-u SDL_VIDEODRIVER");
+  const Outcome run = Ropewalk(home, std::string("play --data '") + RW_DATA_DIR + "'", "-u SDL_VIDEODRIVER");
   EXPECT_EQ(run.code, 0) << run.out << run.err;
   EXPECT_NE(run.out.find("playing the levels headless instead"), std::string::npos) << run.out;
   EXPECT_NE(run.out.find("level1: win"), std::string::npos) << run.out;

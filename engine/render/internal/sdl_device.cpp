@@ -1,12 +1,13 @@
 #include "engine/render/internal/sdl_device.h"
 
+#include <SDL_image.h>
+
 #include <algorithm>
 #include <cmath>
 #include <glm/common.hpp>
 #include <optional>
 
 #include "engine/base/log.h"
-#include "engine/render/internal/sdl_image_library.h"
 
 namespace rw {
 namespace {
@@ -332,7 +333,7 @@ bool SdlDevice::SavePng(const std::filesystem::path& file) {
     return false;
   }
   SDL_RenderFlush(renderer_);
-  if (SdlImage().SavePNG(surface_, file.string().c_str()) != 0) {
+  if (IMG_SavePNG(surface_, file.string().c_str()) != 0) {
     Log::Error("Render: cannot write {}: {}", file.string(), IMG_GetError());
     return false;
   }

@@ -153,7 +153,7 @@ TEST_F(AssetsTest, BadScenesNameFileAndPlace) {
 }
 
 TEST(Assets, TemplatesInstantiateWithOverridesAndLoadAllSortsByName) {
-  World world({RW_TEST_DATA_DIR "/assets"});
+  World world({std::string(RW_TEST_DATA_DIR) + "/assets"});
   const test::TempDir temp;
   const auto path = temp / "scene.json";
   std::ofstream(path) << R"({ "objects": [ { "template": "templates/walker", "name": "Fast",

@@ -8,26 +8,34 @@
 namespace rw {
 namespace {
 
-TEST(SharedLibrary, FindsAFunctionAndNamesWhatIsMissing) {
-  const SharedLibrary c("libc.so.6");
-  EXPECT_EQ(RW_LIBRARY_FUNCTION(c, strlen)("four"), 4u);
+constinit const SharedLibrary kC("libc.so.6");
+constinit const SharedLibrary kMissing("libno-such-library.so.0");
+constinit const SharedLibrary kMath("libm.so.6");
 
-  struct Case {
-    const char* library;
-    const char* function;
-    const char* message;
-  } cases[] = {
-      {"libno-such-library.so.0", "strlen", "libno-such-library.so.0: cannot load the library"},
-      {"libm.so.6", "no_such_function", "libm.so.6: no function no_such_function in the library"},
-  };
-  for (const Case& c : cases) {
-    try {
-      SharedLibrary(c.library).Find<void (*)()>(c.function);
-      FAIL() << c.library << " " << c.function;
-    } catch (const std::runtime_error& e) {
-      EXPECT_EQ(std::string(e.what()).rfind(c.message, 0), 0u) << e.what();
-    }
+// The error a call raises, or "" when it returns.
+template <class Call>
+std::string ErrorOf(Call call) {
+  try {
+    call();
+  } catch (const std::runtime_error& e) {
+    return e.what();
   }
+  return "";
+}
+
+TEST(SharedLibrary, ForwardsToTheFunctionAndNamesWhatIsMissing) {
+  const auto length = [](const char* text) RW_FORWARD(kC, strlen, text);
+  EXPECT_EQ(length("four"), 4u);
+  EXPECT_EQ(length("seven"), 5u);
+
+  // A failed first call leaves nothing half-made behind: every later call fails the same way.
+  const auto missing = [](const char* text) RW_FORWARD(kMissing, strlen, text);
+  for (int call = 0; call < 2; ++call)
+    EXPECT_EQ(ErrorOf([&] { missing("four"); }).rfind("libno-such-library.so.0: cannot load the library (", 0), 0u)
+        << "call " << call;
+
+  EXPECT_EQ(ErrorOf([] { kMath.Find<void (*)()>("no_such_function"); }),
+            "libm.so.6: no function no_such_function in the library");
 }
 
 }  // namespace

@@ -16,7 +16,7 @@ namespace {
 
 class LevelManagerTest : public testing::Test {
  protected:
-  LevelManagerTest() : world({RW_TEST_DATA_DIR "/game/catalogue"}) {}
+  LevelManagerTest() : world({std::string(RW_TEST_DATA_DIR) + "/game/catalogue"}) {}
   void SetUp() override {
     LevelManager::ResetInstance();
     TamzorUtils::LoadRemoteParameters({});

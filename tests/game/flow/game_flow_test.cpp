@@ -58,7 +58,7 @@ class GameFlowTest : public testing::Test {
     r.session.data = RW_DATA_DIR;
     r.session.save = save;
     r.session.ads = ads ? ads : std::make_shared<ScriptedAdBackend>();
-    r.scene = RW_TEST_DATA_DIR "/game/flow/" + scene + ".json";
+    r.scene = std::string(RW_TEST_DATA_DIR) + "/game/flow/" + scene + ".json";
     r.input = (temp / "script.json").string();
     std::ofstream(r.input) << script;
     r.seconds = seconds;
@@ -204,7 +204,7 @@ TEST(GameStart, LevelFiveOffersASkinBeforeTheWinScreen) {
     r.session.save = save / std::to_string(seconds);
     std::filesystem::create_directories(r.session.save);
     std::filesystem::copy_file(save / "prefs.sqlite", r.session.save / "prefs.sqlite");
-    r.scene = RW_TEST_DATA_DIR "/game/flow/walk.json";
+    r.scene = std::string(RW_TEST_DATA_DIR) + "/game/flow/walk.json";
     r.input = (save / "script.json").string();
     r.seconds = seconds;
     const auto report = RunSim(r).report;

@@ -17,7 +17,7 @@ namespace {
 // The fixture folder holds collection "1" of ten pieces, "2" of three and a second "1".
 class CollectionManagerTest : public testing::Test {
  protected:
-  CollectionManagerTest() : world({RW_TEST_DATA_DIR "/game/collections"}) { Boot(); }
+  CollectionManagerTest() : world({std::string(RW_TEST_DATA_DIR) + "/game/collections"}) { Boot(); }
   ~CollectionManagerTest() override { CollectionManager::ResetInstance(); }
   void Boot() {
     SaveManager::ResetInstance();
