@@ -1,13 +1,15 @@
 #include "app/game_session.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdint>
 
 #include "app/data_folder.h"
 #include "engine/assets/assets.h"
-#include "engine/assets/object_builder.h"
+#include "engine/assets/codecs.h"
 #include "engine/audio/audio_device.h"
+#include "engine/base/json_writer.h"
 #include "engine/base/log.h"
 #include "engine/core/random.h"
 #include "engine/core/world.h"
@@ -81,28 +83,70 @@ void GameSession::RunHeadless(std::optional<double> seconds) {
 
 namespace {
 
-// Every live object, parents before children, with its path and its components' declared fields
-// by type (a second of a type is "Type#2"). Built in place: nothing is copied.
-void DumpTree(const GameObject& object, const std::string& parentPath, const Assets& assets, nlohmann::json& out) {
-  const std::string path = parentPath.empty() ? object.name : parentPath + "/" + object.name;
-  nlohmann::json& entry = out.emplace_back(DumpObject(object, &assets, false));
-  entry.erase("scale");
-  entry["path"] = path;
-  nlohmann::json components = nlohmann::json::object();
-  for (auto& c : entry["components"]) {
-    std::string type = c["type"].get<std::string>();
-    c.erase("type");
+void WriteVector(const glm::vec3& v, JsonWriter& out) {
+  out.BeginArray();
+  for (int i = 0; i < 3; ++i) out.Number(v[i]);
+  out.EndArray();
+}
+
+// An object's components by type (a second of a type is "Type#2"), each with its declared fields.
+void WriteComponents(const GameObject& object, WriteContext& ctx, JsonWriter& out) {
+  std::vector<std::pair<std::string, const Component*>> keyed;
+  for (auto& c : object.components()) {
+    if (c.get() == &object.transform()) continue;
+    const std::string type(TypeRegistry::NameOf(*c));
     std::string key = type;
-    for (int n = 2; components.contains(key); ++n) key = type + "#" + std::to_string(n);
-    components[key] = std::move(c);
+    for (int n = 2; std::any_of(keyed.begin(), keyed.end(), [&](const auto& k) { return k.first == key; }); ++n)
+      key = type + "#" + std::to_string(n);
+    keyed.emplace_back(std::move(key), c.get());
   }
-  entry["components"] = std::move(components);
-  for (Transform* child : object.transform().children()) DumpTree(child->gameObject(), path, assets, out);
+  std::sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  out.BeginObject();
+  for (const auto& [key, c] : keyed) {
+    out.Key(key);
+    std::vector<NamedField> fields = FieldsOf([&](FieldVisitor& v) { const_cast<Component*>(c)->Fields(v); });
+    // The type is the key; a behaviour's state is its own, whatever a field of that name says.
+    auto* behaviour = dynamic_cast<const Behaviour*>(c);
+    std::erase_if(fields, [&](const NamedField& f) {
+      return std::string_view(f.name) == "type" || (behaviour && std::string_view(f.name) == "enabled");
+    });
+    bool enabled = behaviour && behaviour->enabled();
+    if (behaviour) fields.push_back({"enabled", FieldRef{&enabled, &Codec<bool>::Get()}});
+    WriteFieldsText(std::move(fields), ctx, out);
+  }
+  out.EndObject();
+}
+
+// Every live object, parents before children, with its path and its components.
+void WriteTree(const GameObject& object, const std::string& parentPath, WriteContext& ctx, JsonWriter& out) {
+  const std::string path = parentPath.empty() ? object.name : parentPath + "/" + object.name;
+  const Transform& t = object.transform();
+  const auto& layers = object.world().project().layers;
+  out.BeginObject();
+  out.Key("active");
+  out.Bool(object.activeSelf());
+  out.Key("components");
+  WriteComponents(object, ctx, out);
+  out.Key("layer");
+  if (layers.size() > static_cast<size_t>(object.layer)) out.String(layers[object.layer]);
+  else out.Integer(object.layer);
+  out.Key("name");
+  out.String(object.name);
+  out.Key("path");
+  out.String(path);
+  out.Key("position");
+  WriteVector(t.localPosition(), out);
+  out.Key("rotation");
+  WriteVector(t.localEulerAngles(), out);
+  out.Key("tag");
+  out.String(object.tag);
+  out.EndObject();
+  for (Transform* child : t.children()) WriteTree(child->gameObject(), path, ctx, out);
 }
 
 }  // namespace
 
-nlohmann::json GameSession::Report() const {
+std::string GameSession::Report(const std::optional<std::string>& outcome) const {
   nlohmann::json events = nlohmann::json::array();
   for (const auto& r : TamzorAnalyticsManager::Instance().records())
     if (r.kind == "design")
@@ -110,16 +154,32 @@ nlohmann::json GameSession::Report() const {
   nlohmann::json prefs = nlohmann::json::object();
   for (const auto& entry : prefs_->Entries())
     std::visit([&](const auto& v) { prefs[entry.key] = v; }, entry.value);
-  nlohmann::json report = nlohmann::json::object();
-  report["outcome"] = nullptr;
-  report["scene"] = SceneManager::Of(*world_).activeSceneName();
-  report["time"] = world_->time().time;
-  report["log"] = log_;
-  report["events"] = std::move(events);
-  report["prefs"] = std::move(prefs);
-  nlohmann::json& objects = report["objects"] = nlohmann::json::array();
-  for (GameObject* root : world_->roots()) DumpTree(*root, "", Assets::Of(*world_), objects);
-  return report;
+  // Written as the objects are walked, keys in the order a JSON object keeps them.
+  std::string text;
+  JsonWriter out(text);
+  out.BeginObject();
+  out.Key("events");
+  out.Value(events);
+  out.Key("log");
+  out.BeginArray();
+  for (const std::string& line : log_) out.String(line);
+  out.EndArray();
+  out.Key("objects");
+  out.BeginArray();
+  WriteContext ctx{&Assets::Of(*world_)};
+  for (GameObject* root : world_->roots()) WriteTree(*root, "", ctx, out);
+  out.EndArray();
+  out.Key("outcome");
+  if (outcome) out.String(*outcome);
+  else out.Null();
+  out.Key("prefs");
+  out.Value(prefs);
+  out.Key("scene");
+  out.String(SceneManager::Of(*world_).activeSceneName());
+  out.Key("time");
+  out.Number(world_->time().time);
+  out.EndObject();
+  return text;
 }
 
 }  // namespace rw

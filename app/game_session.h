@@ -1,7 +1,6 @@
 #pragma once
 #include <filesystem>
 #include <memory>
-#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <vector>
@@ -41,8 +40,9 @@ class GameSession {
 
   // Runs game frames until the game quits or, when given, `seconds` of game time have passed.
   void RunHeadless(std::optional<double> seconds);
-  // What the sim prints: scene, log lines, design events, the store and every live object.
-  nlohmann::json Report() const;
+  // What the sim prints, as JSON text: scene, log lines, design events, the store, every live
+  // object, and the outcome when there is one.
+  std::string Report(const std::optional<std::string>& outcome = std::nullopt) const;
 
  private:
   SessionOptions options_;

@@ -52,6 +52,8 @@ int TakeLevelScreenshot(const ScreenshotOptions& o) {
 // A scene alone: loaded headless, run up to game time `at`, the last frame drawn.
 int TakeSceneScreenshot(const ScreenshotOptions& o) {
   Random::Seed(o.seed);
+  // Made before the world: a world unwound by an error still lets go of its textures there.
+  auto device = MakeOffscreenDevice({o.width, o.height});
   World world({FindDataFolder(o.data)});
   {
     // The command reports a failed load itself, in one line.
@@ -60,7 +62,6 @@ int TakeSceneScreenshot(const ScreenshotOptions& o) {
     Log::SetSink(quiet);
   }
   if (!SceneManager::Of(world).loadError().empty()) throw std::runtime_error(SceneManager::Of(world).loadError());
-  auto device = MakeOffscreenDevice({o.width, o.height});
   auto& renderer = world.system<RenderSystem>();
   const int64_t frames = std::llround(o.at * o.fps);
   for (int64_t i = 0; i < frames; ++i) {

@@ -175,10 +175,7 @@ SimResult RunSim(const SimRequest& r) {
   result.outcome = OutcomeOf(GameManager::Instance.Get());
   result.levelTime = world.time().time - levelStart;
   if (decidedAt >= 0) result.outcomeTime = decidedAt - levelStart;
-  if (r.report) {
-    result.report = session.Report();
-    result.report["outcome"] = result.outcome ? nlohmann::json(*result.outcome) : nlohmann::json(nullptr);
-  }
+  if (r.report) result.report = session.Report(result.outcome);
   return result;
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 #include <filesystem>
-#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 
@@ -27,7 +26,7 @@ struct SimResult {
   std::optional<std::string> outcome;  // "win", "lost" or none
   double levelTime = 0;                // game seconds from the level's load to the end of the run
   std::optional<double> outcomeTime;   // game seconds from the level's load to its outcome (stopAtOutcome)
-  nlohmann::json report;
+  std::string report;                  // JSON text
 };
 
 // Throws when the level or scene fails to load, or the input script is bad: nothing else is played.

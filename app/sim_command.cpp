@@ -14,7 +14,8 @@ void AddSimCommand(CommandLine& commands) {
       .Add("sim", "Run the game headless on a level with an input script; print a JSON report",
            [r] {
              // Made whole, then written at once: a stream takes it in thousands of small writes.
-             const std::string text = RunSim(*r).report.dump(1) + "\n";
+             std::string text = RunSim(*r).report;
+             text += '\n';
              std::fwrite(text.data(), 1, text.size(), stdout);
              return 0;
            })

@@ -1,10 +1,13 @@
 #include "engine/assets/codecs.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <fmt/format.h>
 #include <set>
 
 #include "engine/assets/spelling.h"
+#include "engine/base/json_writer.h"
 
 namespace rw {
 
@@ -28,8 +31,17 @@ double ReadAuthoredNumber(const Json& j, ReadContext& ctx) {
 }
 
 std::string ObjectPath(const GameObject& object) {
-  std::string path = object.name;
-  for (Transform* t = object.transform().parent(); t; t = t->parent()) path = t->gameObject().name + "/" + path;
+  size_t size = 0;
+  for (const Transform* t = &object.transform(); t; t = t->parent()) size += t->gameObject().name.size() + 1;
+  // Filled from its end, the object's own name last: one allocation however deep.
+  std::string path(size - 1, '/');
+  size_t end = path.size();
+  for (const Transform* t = &object.transform(); t; t = t->parent()) {
+    const std::string& name = t->gameObject().name;
+    end -= name.size();
+    path.replace(end, name.size(), name);
+    if (end > 0) --end;
+  }
   return path;
 }
 
@@ -246,6 +258,97 @@ Json WriteFields(const std::function<void(FieldVisitor&)>& visit, WriteContext& 
   FieldWriter writer(ctx);
   visit(writer);
   return writer.out;
+}
+
+namespace {
+
+class FieldLister final : public FieldVisitor {
+ public:
+  void Visit(const char* name, FieldRef field) override { fields.push_back({name, field}); }
+  std::vector<NamedField> fields;
+};
+
+// As WriteKnownField, straight into text.
+void WriteFieldValueText(const FieldCodec& codec, const void* value, WriteContext& ctx, JsonWriter& out) {
+  if (codec.write != &WriteKnownField) {
+    out.Value(codec.write(codec, value, ctx));
+    return;
+  }
+  switch (codec.kind) {
+    case FieldKind::Bool: out.Bool(*static_cast<const bool*>(value)); return;
+    case FieldKind::Number:
+      if (!codec.integral) out.Number(codec.number(value));
+      else if (codec.isSigned) out.Integer(codec.whole(value));
+      else out.Unsigned(static_cast<unsigned long long>(codec.whole(value)));
+      return;
+    case FieldKind::Text: out.String(*static_cast<const std::string*>(value)); return;
+    case FieldKind::Floats:
+      out.BeginArray();
+      for (int i = 0; i < codec.count; ++i) out.Number(static_cast<const float*>(value)[i]);
+      out.EndArray();
+      return;
+    case FieldKind::Colour: {
+      const Color& c = *static_cast<const Color*>(value);
+      out.BeginArray();
+      for (const float channel : {c.r, c.g, c.b, c.a}) out.Number(channel);
+      out.EndArray();
+      return;
+    }
+    case FieldKind::Enum: {
+      const long long v = codec.whole(value);
+      if (v >= 0 && v < codec.count) out.String(codec.names[v]);
+      else out.Integer(v);
+      return;
+    }
+    case FieldKind::Ref: {
+      const GameObject* target = codec.target(value);
+      if (!target) return out.Null();
+      out.BeginObject();
+      out.Key("ref");
+      out.String(ObjectPath(*target));
+      out.EndObject();
+      return;
+    }
+    case FieldKind::List:
+      out.BeginArray();
+      for (size_t i = 0, n = codec.size(value); i < n; ++i) WriteFieldValueText(*codec.item, codec.at(value, i), ctx, out);
+      out.EndArray();
+      return;
+    case FieldKind::Asset: {
+      const void* asset = codec.asset(value);
+      if (!asset || !ctx.assets) return out.Null();
+      out.BeginObject();
+      out.Key("asset");
+      out.String(ctx.assets->PathOf(asset));
+      out.EndObject();
+      return;
+    }
+    case FieldKind::Record:
+      WriteFieldsText(FieldsOf([&](FieldVisitor& v) { codec.visit(const_cast<void*>(value), v); }), ctx, out);
+      return;
+    case FieldKind::Custom: break;
+  }
+  out.Null();
+}
+
+}  // namespace
+
+std::vector<NamedField> FieldsOf(const std::function<void(FieldVisitor&)>& visit) {
+  FieldLister lister;
+  visit(lister);
+  return std::move(lister.fields);
+}
+
+void WriteFieldsText(std::vector<NamedField> fields, WriteContext& ctx, JsonWriter& out) {
+  std::stable_sort(fields.begin(), fields.end(),
+                   [](const NamedField& a, const NamedField& b) { return std::strcmp(a.name, b.name) < 0; });
+  out.BeginObject();
+  for (size_t i = 0; i < fields.size(); ++i) {
+    if (i + 1 < fields.size() && std::strcmp(fields[i].name, fields[i + 1].name) == 0) continue;
+    out.Key(fields[i].name);
+    WriteFieldValueText(*fields[i].field.codec, fields[i].field.value, ctx, out);
+  }
+  out.EndObject();
 }
 
 void ReadFieldsFrom(const Json& j, void* target, void (*visit)(void*, FieldVisitor&), ReadContext& ctx) {

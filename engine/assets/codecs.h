@@ -12,6 +12,8 @@
 
 namespace rw {
 
+class JsonWriter;
+
 // A reference to resolve once every object of the file exists.
 struct RefFixup {
   std::string path;
@@ -61,5 +63,15 @@ void ReadColorValue(const Json& j, Color& c, ReadContext& ctx);
 void ReadFields(const Json& j, const std::function<void(FieldVisitor&)>& visit, ReadContext& ctx,
                 std::initializer_list<std::string_view> skip = {});
 Json WriteFields(const std::function<void(FieldVisitor&)>& visit, WriteContext& ctx);
+
+// The fields a visit function declares, in its order.
+struct NamedField {
+  const char* name;
+  FieldRef field;
+};
+std::vector<NamedField> FieldsOf(const std::function<void(FieldVisitor&)>& visit);
+// Writes `fields` as one JSON object, the text WriteFields' JSON would dump to (keys sorted; of
+// two of one name, the last).
+void WriteFieldsText(std::vector<NamedField> fields, WriteContext& ctx, JsonWriter& out);
 
 }  // namespace rw

@@ -221,32 +221,4 @@ void ObjectBuilder::DestroyBuilt() {
   built_.clear();
 }
 
-Json DumpObject(const GameObject& object, const Assets* assets, bool withChildren) {
-  WriteContext ctx{assets};
-  const Transform& t = object.transform();
-  Json j{{"name", object.name},
-         {"tag", object.tag},
-         {"layer", object.world().project().layers.size() > static_cast<size_t>(object.layer)
-                       ? Json(object.world().project().layers[object.layer])
-                       : Json(object.layer)},
-         {"active", object.activeSelf()},
-         {"position", {t.localPosition().x, t.localPosition().y, t.localPosition().z}},
-         {"rotation", {t.localEulerAngles().x, t.localEulerAngles().y, t.localEulerAngles().z}},
-         {"scale", {t.localScale().x, t.localScale().y, t.localScale().z}}};
-  Json components = Json::array();
-  for (auto& c : object.components()) {
-    if (c.get() == &t) continue;
-    Json cj = WriteFields([&](FieldVisitor& v) { c->Fields(v); }, ctx);
-    cj["type"] = std::string(TypeRegistry::NameOf(*c));
-    if (auto* b = dynamic_cast<const Behaviour*>(c.get())) cj["enabled"] = b->enabled();
-    components.push_back(std::move(cj));
-  }
-  j["components"] = std::move(components);
-  if (!withChildren) return j;
-  Json children = Json::array();
-  for (Transform* child : t.children()) children.push_back(DumpObject(child->gameObject(), assets));
-  j["children"] = std::move(children);
-  return j;
-}
-
 }  // namespace rw

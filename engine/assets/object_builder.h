@@ -34,8 +34,4 @@ class ObjectBuilder {
   int depth_ = 0;
 };
 
-// The authored description of a live object with its components' declared fields, and with its
-// children's unless `withChildren` is false (a caller walking the tree itself stays linear).
-Json DumpObject(const GameObject& object, const Assets* assets, bool withChildren = true);
-
 }  // namespace rw

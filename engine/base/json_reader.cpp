@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/base/asset_error.h"
+#include "engine/base/internal/quick_json_parser.h"
 
 namespace rw {
 namespace {
@@ -75,6 +76,9 @@ std::string ParserReason(const nlohmann::json::exception& e) {
 nlohmann::json ParseJson(std::string_view text, const std::string& file) {
   if (text.size() > JsonLimits::kMaxBytes)
     throw AssetError(file, "", fmt::format("larger than {} bytes", JsonLimits::kMaxBytes));
+  // Nearly every document is well formed: the quick parser takes those, the library the rest.
+  nlohmann::json quick;
+  if (QuickJsonParser(JsonLimits::kMaxDepth, JsonLimits::kMaxElements).Parse(text, quick)) return quick;
   CheckShape(text, file);
   try {
     return nlohmann::json::parse(text, nullptr, true, true);

@@ -73,6 +73,8 @@ TEST(SimProcess, NamesALibraryThatCannotBeLoaded) {
        "error: Text: libSDL2_ttf-2.0.so.0: cannot load the library ("},
       {"libSDL2_image-2.0.so.0", fmt::format("screenshot {} --at 0.5 --out {}", level, out), 1,
        "screenshot: libSDL2_image-2.0.so.0: cannot load the library ("},
+      {"libSDL2_image-2.0.so.0", fmt::format("screenshot --data {0} --scene {0}/scenes/WidgetDemo.json --at 0.5 --out {1}", RW_DATA_DIR, out), 1,
+       "screenshot: libSDL2_image-2.0.so.0: cannot load the library ("},
       {"libSDL2-2.0.so.0", fmt::format("screenshot {} --at 0.5 --out {}", level, out), 1,
        "screenshot: libSDL2-2.0.so.0: cannot load the library ("},
   };

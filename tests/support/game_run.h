@@ -78,7 +78,7 @@ class GameRun {
   std::string Prefs(const std::string& key, const std::string& fallback) {
     return session_->prefs().GetString(key, fallback);
   }
-  nlohmann::json Report() { return session_->Report(); }
+  std::string Report() { return session_->Report(); }
   // The next frame drawn headless into `file` (for looking at a screen).
   void Shot(const std::filesystem::path& file) {
     auto device = MakeOffscreenDevice({750, 1334});

@@ -5,7 +5,9 @@
 #include "engine/assets/assets.h"
 #include "engine/assets/codecs.h"
 #include "engine/assets/object_builder.h"
+#include "engine/base/json_writer.h"
 #include "engine/core/world.h"
+#include "engine/physics/layer_mask.h"
 #include "engine/scene/scene_manager.h"
 #include "support/log_capture.h"
 #include "support/temp_dir.h"
@@ -45,6 +47,67 @@ struct Thing {
 };
 RW_REGISTER_ASSET(Thing);
 
+// A field of every kind, for the writers.
+struct Part {
+  std::string label;
+  glm::vec2 at{0};
+  void Fields(FieldVisitor& v) {
+    v("label", label);
+    v("at", at);
+  }
+};
+class Gadget : public Behaviour {
+ public:
+  bool on = true;
+  int count = -3;
+  unsigned width = 7;
+  double ratio = 0.1;
+  float speed = 0.3f;
+  std::string note = "tab\t \"quoted\" caf\u00e9";
+  glm::vec3 offset{1.5f, -0.25f, 1e-7f};
+  glm::vec4 box{0};
+  Color tint{0.2f, 0.4f, 0.6f, 1};
+  Mood mood = Mood::Angry;
+  Mood odd = static_cast<Mood>(5);
+  Ref<GameObject> target;
+  Ref<Mover> none;
+  std::vector<Part> parts{{"a", {1, 2}}, {"b\nc", {0.1f, 3}}};
+  std::vector<std::vector<int>> grid{{1, 2}, {}};
+  std::shared_ptr<Thing> thing;
+  LayerMask mask;
+  std::string twice = "first";
+  void Fields(FieldVisitor& v) override {
+    v("on", on);
+    v("count", count);
+    v("width", width);
+    v("ratio", ratio);
+    v("speed", speed);
+    v("note", note);
+    v("offset", offset);
+    v("box", box);
+    v("tint", tint);
+    v("mood", mood);
+    v("odd", odd);
+    v("target", target);
+    v("none", none);
+    v("parts", parts);
+    v("grid", grid);
+    v("thing", thing);
+    v("mask", mask);
+    v("Twice", twice);
+    v("Twice", note);
+  }
+};
+RW_REGISTER_COMPONENT(Gadget);
+
+std::string FieldsText(Component& c, const Assets& assets) {
+  std::string text;
+  JsonWriter out(text);
+  WriteContext ctx{&assets};
+  WriteFieldsText(FieldsOf([&](FieldVisitor& v) { c.Fields(v); }), ctx, out);
+  return text;
+}
+
 class AssetsTest : public testing::Test {
  protected:
   AssetsTest() : world({RW_DATA_DIR}) {}
@@ -78,9 +141,26 @@ TEST_F(AssetsTest, SceneFieldsReferencesAndEnumsLoad) {
   EXPECT_EQ(mover->buddy.Get(), world.Find("Other")->GetComponent<Mover>());
   EXPECT_NEAR(mover->tint.a, 128 / 255.f, 1e-6);
   EXPECT_EQ(player->layer, world.project().LayerIndex("Player"));
-  const Json dump = DumpObject(*player, &Assets::Of(world));
-  EXPECT_EQ(dump["components"][0]["mood"], "Angry");
-  EXPECT_EQ(dump["components"][0]["posArray"][1]["ref"], "Waypoints/P2");
+  const Json dump = Json::parse(FieldsText(*mover, Assets::Of(world)));
+  EXPECT_EQ(dump["mood"], "Angry");
+  EXPECT_EQ(dump["posArray"][1]["ref"], "Waypoints/P2");
+}
+
+// Fields written straight as text read as the JSON the fields make, dumped.
+TEST_F(AssetsTest, FieldsWrittenAsTextAreTheirJsonDumped) {
+  GameObject& holder = world.CreateObject("Holder");
+  GameObject& child = world.CreateObject("Child", &holder.transform());
+  auto& gadget = holder.AddComponent<Gadget>();
+  for (const bool linked : {false, true}) {
+    SCOPED_TRACE(linked ? "references set" : "references empty");
+    if (linked) {
+      gadget.target.Reset(&child);
+      gadget.mask.value = 5;
+    }
+    WriteContext ctx{&Assets::Of(world)};
+    const Json json = WriteFields([&](FieldVisitor& v) { gadget.Fields(v); }, ctx);
+    EXPECT_EQ(FieldsText(gadget, Assets::Of(world)), json.dump(1));
+  }
 }
 
 // `depth` objects each the only child of the one before.

@@ -133,7 +133,7 @@ TEST(LoadingFlowTest, GoLeadsToTheNextLevelOfTheNextAreaOrBackForANewPlayer) {
     EXPECT_EQ(run.Prefs("LastLevel", 0), c.lastLevel);
     EXPECT_EQ(run.Prefs("area", std::string()), std::to_string(c.area));
     EXPECT_EQ(run.Prefs("new user", std::string()), "1");
-    const nlohmann::json report = run.Report();
+    const auto report = nlohmann::json::parse(run.Report());
     EXPECT_EQ(Count(report, "click", "cartoon"), 1);
     EXPECT_EQ(Count(report, "end", "cartoon"), c.newUser ? 1 : 0);
   }

@@ -68,7 +68,8 @@ class GameFlowTest : public testing::Test {
     PreferenceStore store(save);
     store.SetInt(key, value);
   }
-  static std::vector<std::string> Stage(const nlohmann::json& report) {
+  static std::vector<std::string> Stage(const SimResult& result) {
+    const auto report = nlohmann::json::parse(result.report);
     std::vector<std::string> out;
     for (const auto& e : report["events"])
       if (e["sort"] == "Stage") out.push_back(e["type"].get<std::string>() + " " + e["position"].get<std::string>());
@@ -81,15 +82,21 @@ class GameFlowTest : public testing::Test {
 TEST_F(GameFlowTest, AWinOpensTheWinScreenAndAdvancesTheLevel) {
   Store("LastLevel", 6);
   const SimResult r = Run("walk");
-  ASSERT_EQ(r.outcome, "win") << r.report["log"].dump(1);
-  EXPECT_EQ(r.report["prefs"]["LastLevel"], 7);
-  const auto stage = Stage(r.report);
+  const auto report = nlohmann::json::parse(r.report);
+  ASSERT_EQ(r.outcome, "win") << report["log"].dump(1);
+  EXPECT_EQ(report["prefs"]["LastLevel"], 7);
+  const auto stage = Stage(r);
   EXPECT_NE(std::find(stage.begin(), stage.end(), "success 6"), stage.end()) << nlohmann::json(stage).dump();
   EXPECT_NE(std::find(stage.begin(), stage.end(), "finish 6"), stage.end());
   bool winShown = false;
-  for (const auto& o : r.report["objects"])
+  for (const auto& o : report["objects"])
     if (o["path"] == "Interface/Canvas/WinScreen") winShown = o["active"];
   EXPECT_TRUE(winShown);
+}
+
+TEST_F(GameFlowTest, TheReportIsTheTextItsJsonDumpsTo) {
+  const SimResult r = Run("walk");
+  EXPECT_EQ(r.report, nlohmann::json::parse(r.report).dump(1));
 }
 
 TEST_F(GameFlowTest, SavesCarryOverToTheNextRun) {
@@ -97,8 +104,9 @@ TEST_F(GameFlowTest, SavesCarryOverToTheNextRun) {
   ASSERT_EQ(Run("walk").outcome, "win");
   const SimResult second = Run("fall");
   EXPECT_EQ(second.outcome, "lost");
-  EXPECT_EQ(second.report["prefs"]["LastLevel"], 3) << "a loss keeps the advanced level";
-  EXPECT_EQ(second.report["prefs"]["GAME_FINISH_TIMES"], 2);
+  const auto prefs = nlohmann::json::parse(second.report)["prefs"];
+  EXPECT_EQ(prefs["LastLevel"], 3) << "a loss keeps the advanced level";
+  EXPECT_EQ(prefs["GAME_FINISH_TIMES"], 2);
 }
 
 TEST_F(GameFlowTest, FirstLoadOfARunRequestsNoInterstitial) {
@@ -107,7 +115,7 @@ TEST_F(GameFlowTest, FirstLoadOfARunRequestsNoInterstitial) {
   const SimResult r = Run("fall", 4, ads);
   EXPECT_EQ(r.outcome, "lost");
   EXPECT_TRUE(ads->interstitials.empty()) << "the first level load and the level jump come without one";
-  EXPECT_EQ(r.report["prefs"]["Level_load_times"], 2) << "both loads happened from level 4 on";
+  EXPECT_EQ(nlohmann::json::parse(r.report)["prefs"]["Level_load_times"], 2) << "both loads happened from level 4 on";
 }
 
 TEST_F(GameFlowTest, TheFirstOutcomeStands) {
@@ -124,7 +132,7 @@ TEST_F(GameFlowTest, TheFirstOutcomeStands) {
   r.seconds = 5;
   const SimResult result = RunSim(r);
   EXPECT_EQ(result.outcome, "win");
-  const auto stage = Stage(result.report);
+  const auto stage = Stage(result);
   EXPECT_EQ(std::count_if(stage.begin(), stage.end(), [](auto& s) { return s.starts_with("fail"); }), 0);
   EXPECT_EQ(std::count_if(stage.begin(), stage.end(), [](auto& s) { return s.starts_with("finish"); }), 1);
 }
@@ -140,9 +148,10 @@ TEST_F(GameFlowTest, ContinueAfterAWinRequestsAnInterstitial) {
 TEST_F(GameFlowTest, SkippingTheFirstLevelTakesItsGuideAway) {
   const SimResult r = Run("fall", 6, nullptr, R"([{"t": 0.5, "click": "PlayBtn"}, {"t": 1.0, "click": "StartBtn"},
                                                   {"t": 3.0, "click": "Interface/Canvas/LostScreen/Card/SkipBtn"}])");
-  EXPECT_EQ(r.report["prefs"]["LastLevel"], 2);
+  const auto report = nlohmann::json::parse(r.report);
+  EXPECT_EQ(report["prefs"]["LastLevel"], 2);
   bool guideShown = true;
-  for (const auto& o : r.report["objects"])
+  for (const auto& o : report["objects"])
     if (o["path"] == "Interface/Canvas/GuidePanel") guideShown = o["active"];
   EXPECT_FALSE(guideShown);
 }
@@ -155,7 +164,7 @@ TEST_F(GameFlowTest, SkipAdvancesByOneWithoutAnInterstitial) {
   EXPECT_EQ(r.outcome, "lost");
   EXPECT_EQ(ads->videos, (std::vector<std::string>{"SkipOutside"}));
   EXPECT_TRUE(ads->interstitials.empty());
-  EXPECT_EQ(r.report["prefs"]["LastLevel"], 4);
+  EXPECT_EQ(nlohmann::json::parse(r.report)["prefs"]["LastLevel"], 4);
 }
 
 }  // namespace
@@ -175,13 +184,13 @@ TEST(GameStart, ADuplicateAreaIdStopsStartUpAndLeavesTheStoreAlone) {
   r.session.data = data;
   r.session.save = save;
   r.seconds = 1;
-  const SimResult result = RunSim(r);
+  const auto report = nlohmann::json::parse(RunSim(r).report);
   bool named = false;
-  for (const auto& line : result.report["log"]) named |= line.get<std::string>().find("duplicate area id1") != std::string::npos;
-  EXPECT_TRUE(named) << result.report["log"].dump(1);
-  EXPECT_FALSE(result.report["prefs"].contains("LastLevel"));
-  EXPECT_FALSE(result.report["prefs"].contains("area"));
-  EXPECT_FALSE(result.report["prefs"].contains("login"));
+  for (const auto& line : report["log"]) named |= line.get<std::string>().find("duplicate area id1") != std::string::npos;
+  EXPECT_TRUE(named) << report["log"].dump(1);
+  EXPECT_FALSE(report["prefs"].contains("LastLevel"));
+  EXPECT_FALSE(report["prefs"].contains("area"));
+  EXPECT_FALSE(report["prefs"].contains("login"));
 }
 
 }  // namespace
@@ -207,7 +216,7 @@ TEST(GameStart, LevelFiveOffersASkinBeforeTheWinScreen) {
     r.scene = std::string(RW_TEST_DATA_DIR) + "/game/flow/walk.json";
     r.input = (save / "script.json").string();
     r.seconds = seconds;
-    const auto report = RunSim(r).report;
+    const auto report = nlohmann::json::parse(RunSim(r).report);
     std::map<std::string, bool> active;
     for (const auto& o : report["objects"]) active[o["path"]] = o["active"];
     return std::pair(active["Interface/Canvas/UnlockPanel"], active["Interface/Canvas/WinScreen"]);

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 
 #include "app/sim.h"
 #include "engine/assets/field_codec.h"
@@ -84,7 +85,8 @@ FireRun Play(const std::string& name, const std::string& scene, double seconds =
   r.seconds = seconds;
   r.stopAtOutcome = true;
   FireRun run{RunSim(r)};
-  for (const auto& o : run.result.report["objects"])
+  const auto report = nlohmann::json::parse(run.result.report);
+  for (const auto& o : report["objects"])
     if (o["path"] == "Script") run.winPending = o["components"]["FireScript"]["winPending"];
   std::filesystem::remove_all(dir);
   return run;
@@ -95,7 +97,7 @@ constexpr const char* kOnlyA = R"([{"ref": "FireA", "component": "FireSource"}])
 
 TEST(FireOutcome, TwoFiresWinHalfASecondAfterTheSecondGoesOut) {
   const FireRun run = Play("two", Scene(kBoth, "FireB"));
-  ASSERT_EQ(run.result.outcome, "win") << run.result.report["log"].dump(1);
+  ASSERT_EQ(run.result.outcome, "win") << nlohmann::json::parse(run.result.report)["log"].dump(1);
   ASSERT_TRUE(run.result.outcomeTime);
   EXPECT_NEAR(*run.result.outcomeTime, 2.5, 0.05) << "not after the first fire, 0.5 s after the second";
   EXPECT_TRUE(run.winPending);
@@ -121,7 +123,7 @@ TEST(FireOutcome, FireReachingOilLosesHalfASecondLater) {
   const std::string oil = R"(, {"name": "Oil", "template": "templates/water_fire/Oil", "position": [0, -3]},
     {"name": "Falling", "template": "templates/water_fire/Fire", "position": [0, -2.9]})";
   const FireRun run = Play("oil", Scene(kBoth, "FireB", oil), 4);
-  ASSERT_EQ(run.result.outcome, "lost") << run.result.report["log"].dump(1);
+  ASSERT_EQ(run.result.outcome, "lost") << nlohmann::json::parse(run.result.report)["log"].dump(1);
   ASSERT_TRUE(run.result.outcomeTime);
   EXPECT_NEAR(*run.result.outcomeTime, 0.5, 0.1);
 }
