@@ -13,6 +13,11 @@ namespace {
 
 constexpr int kFrames = 600;
 
+// Out of line so that a profiler can collect these frames alone (not the level's loading).
+[[gnu::noinline]] void PlayFrames(World& world) {
+  for (int i = 0; i < kFrames; ++i) world.Frame(kFrame);
+}
+
 void BM_FrameLoop(benchmark::State& state, const std::string& level) {
   double wall = 0, cpu = 0;
   for (auto _ : state) {
@@ -25,7 +30,7 @@ void BM_FrameLoop(benchmark::State& state, const std::string& level) {
     state.ResumeTiming();
     const auto start = std::chrono::steady_clock::now();
     const std::clock_t cpuStart = std::clock();
-    for (int i = 0; i < kFrames; ++i) world.Frame(kFrame);
+    PlayFrames(world);
     wall += SecondsSince(start);
     cpu += static_cast<double>(std::clock() - cpuStart) / CLOCKS_PER_SEC;
     state.PauseTiming();

@@ -14,6 +14,7 @@ bool GameObject::keptAcrossScenes() const { return transform_->root()->gameObjec
 Component& GameObject::Attach(std::unique_ptr<Component> component) {
   Component& c = *component;
   c.gameObject_ = this;
+  hooks_ |= c.frameHooks_;
   components_.push_back(std::move(component));
   world_->Register(c);
   if (activeInHierarchy_) {

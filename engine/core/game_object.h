@@ -76,6 +76,8 @@ class GameObject final : public Object {
     return nullptr;
   }
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+  // Whether any of its components (those being destroyed too, until they go) overrides `hook`.
+  bool AnyOverrides(uint8_t hook) const { return hooks_ & hook; }
 
   // Calls the named method on every component that declares it; false when none does.
   bool SendMessage(std::string_view method);
@@ -99,6 +101,7 @@ class GameObject final : public Object {
   World* world_;
   Transform* transform_ = nullptr;
   std::vector<std::unique_ptr<Component>> components_;
+  uint8_t hooks_ = 0;  // the union of its components' frame hooks
   bool activeSelf_ = true;
   bool activeInHierarchy_ = false;
   bool destroying_ = false;

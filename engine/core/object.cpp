@@ -3,30 +3,24 @@
 #include <vector>
 
 namespace rw {
-namespace {
 
-struct Slot {
-  Object* object = nullptr;
-  uint32_t generation = 1;
-};
-
-struct SlotTable {
+struct Object::SlotTable {
   std::vector<Slot> slots{1};  // slot 0 is never used, so a zero Ref is null
   std::vector<uint32_t> free;
 };
 
-SlotTable& Table() {
+Object::SlotTable& Object::Table() {
   static SlotTable table;
   return table;
 }
-
-}  // namespace
 
 Object::Object() {
   auto& t = Table();
   if (t.free.empty()) {
     t.slots.emplace_back();
     slot_ = static_cast<uint32_t>(t.slots.size() - 1);
+    slots_ = t.slots.data();
+    slotCount_ = static_cast<uint32_t>(t.slots.size());
   } else {
     slot_ = t.free.back();
     t.free.pop_back();
@@ -40,13 +34,6 @@ Object::~Object() {
   t.slots[slot_].object = nullptr;
   ++t.slots[slot_].generation;
   t.free.push_back(slot_);
-}
-
-Object* Object::Resolve(uint32_t slot, uint32_t generation) {
-  auto& t = Table();
-  if (slot == 0 || slot >= t.slots.size()) return nullptr;
-  const Slot& s = t.slots[slot];
-  return s.generation == generation ? s.object : nullptr;
 }
 
 }  // namespace rw

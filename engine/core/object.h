@@ -15,10 +15,27 @@ class Object {
   uint32_t slot() const { return slot_; }
   uint32_t generation() const { return generation_; }
 
-  // The live object in `slot` if its generation still matches, else null.
-  static Object* Resolve(uint32_t slot, uint32_t generation);
+  // The live object in `slot` if its generation still matches, else null. Inline: every Ref
+  // resolves through it, many times a frame.
+  static Object* Resolve(uint32_t slot, uint32_t generation) {
+    if (slot >= slotCount_) return nullptr;
+    const Slot& s = slots_[slot];
+    return s.generation == generation ? s.object : nullptr;
+  }
 
  private:
+  struct Slot {
+    Object* object = nullptr;
+    uint32_t generation = 1;
+  };
+  struct SlotTable;
+  static SlotTable& Table();
+
+  // A view of the table's slots, kept in step with it: plain data, so it needs no initialisation
+  // order (slot 0 holds no object, so a zero Ref is null).
+  static inline const Slot* slots_ = nullptr;
+  static inline uint32_t slotCount_ = 0;
+
   uint32_t slot_;
   uint32_t generation_;
 };

@@ -253,6 +253,8 @@ void World::DestroyNow(Component& component) {
   CancelInvokes(component);
   Unlist(component);
   std::erase_if(go.components_, [&](auto& c) { return c.get() == &component; });
+  go.hooks_ = 0;
+  for (auto& c : go.components_) go.hooks_ |= c->frameHooks_;
 }
 
 void World::DestroyNow(GameObject& object) {

@@ -78,6 +78,15 @@ struct RawHit {
   glm::vec2 centroid;
 };
 
+// The hit a sort by distance would put first (the earliest of equals), without the sort.
+RaycastHit2D Nearest(const std::vector<RawHit>& raw) {
+  const RawHit* best = nullptr;
+  for (const RawHit& h : raw)
+    if (!best || h.distance < best->distance) best = &h;
+  if (!best) return {};
+  return MakeHit(*best->fixture, best->point, best->normal, best->distance, best->fraction, best->centroid);
+}
+
 std::vector<RaycastHit2D> NearestPerCollider(std::vector<RawHit>& raw) {
   std::stable_sort(raw.begin(), raw.end(), [](auto& a, auto& b) { return a.distance < b.distance; });
   std::vector<RaycastHit2D> hits;
@@ -109,8 +118,7 @@ struct RayCollector final : b2RayCastCallback {
   std::vector<Hit> hits;
 };
 
-std::vector<RaycastHit2D> Ray(World& world, glm::vec2 origin, glm::vec2 direction, float distance, uint64_t mask,
-                              bool all) {
+std::vector<RawHit> Ray(World& world, glm::vec2 origin, glm::vec2 direction, float distance, uint64_t mask, bool all) {
   PhysicsScene& scene = PhysicsScene::Of(world);
   const glm::vec2 d = Direction(direction);
   const float reach = Reach(distance);
@@ -122,7 +130,7 @@ std::vector<RaycastHit2D> Ray(World& world, glm::vec2 origin, glm::vec2 directio
       hits.push_back({&f, origin, -d, 0, 0, origin});
       return all;
     });
-    if (!all && !hits.empty()) return NearestPerCollider(hits);
+    if (!all && !hits.empty()) return hits;
   }
   if (reach > 0 && d != glm::vec2(0)) {
     RayCollector collector(scene, mask, all);
@@ -130,11 +138,11 @@ std::vector<RaycastHit2D> Ray(World& world, glm::vec2 origin, glm::vec2 directio
     scene.box2d().RayCast(&collector, B2(origin), B2(end));
     for (auto& h : collector.hits) hits.push_back({h.fixture, h.point, h.normal, h.fraction * reach, h.fraction, h.point});
   }
-  return NearestPerCollider(hits);
+  return hits;
 }
 
-std::vector<RaycastHit2D> Sweep(World& world, glm::vec2 origin, float radius, glm::vec2 direction, float distance,
-                                uint64_t mask) {
+std::vector<RawHit> Sweep(World& world, glm::vec2 origin, float radius, glm::vec2 direction, float distance,
+                          uint64_t mask) {
   PhysicsScene& scene = PhysicsScene::Of(world);
   const glm::vec2 d = Direction(direction);
   const float reach = d == glm::vec2(0) ? 0 : Reach(distance);
@@ -168,30 +176,30 @@ std::vector<RaycastHit2D> Sweep(World& world, glm::vec2 origin, float radius, gl
     }
     return true;
   });
-  return NearestPerCollider(hits);
+  return hits;
 }
 
 }  // namespace
 
 RaycastHit2D Physics2D::Raycast(World& world, glm::vec2 origin, glm::vec2 direction, float distance, uint64_t mask) {
-  auto hits = Ray(world, origin, direction, distance, mask, false);
-  return hits.empty() ? RaycastHit2D{} : hits.front();
+  return Nearest(Ray(world, origin, direction, distance, mask, false));
 }
 
 std::vector<RaycastHit2D> Physics2D::RaycastAll(World& world, glm::vec2 origin, glm::vec2 direction, float distance,
                                                 uint64_t mask) {
-  return Ray(world, origin, direction, distance, mask, true);
+  auto hits = Ray(world, origin, direction, distance, mask, true);
+  return NearestPerCollider(hits);
 }
 
 RaycastHit2D Physics2D::CircleCast(World& world, glm::vec2 origin, float radius, glm::vec2 direction, float distance,
                                    uint64_t mask) {
-  auto hits = Sweep(world, origin, radius, direction, distance, mask);
-  return hits.empty() ? RaycastHit2D{} : hits.front();
+  return Nearest(Sweep(world, origin, radius, direction, distance, mask));
 }
 
 std::vector<RaycastHit2D> Physics2D::CircleCastAll(World& world, glm::vec2 origin, float radius, glm::vec2 direction,
                                                    float distance, uint64_t mask) {
-  return Sweep(world, origin, radius, direction, distance, mask);
+  auto hits = Sweep(world, origin, radius, direction, distance, mask);
+  return NearestPerCollider(hits);
 }
 
 std::vector<Collider2D*> Physics2D::OverlapCircleAll(World& world, glm::vec2 center, float radius, uint64_t mask) {
@@ -211,8 +219,18 @@ std::vector<Collider2D*> Physics2D::OverlapCircleAll(World& world, glm::vec2 cen
 }
 
 Collider2D* Physics2D::OverlapCircle(World& world, glm::vec2 center, float radius, uint64_t mask) {
-  auto found = OverlapCircleAll(world, center, radius, mask);
-  return found.empty() ? nullptr : found.front();
+  PhysicsScene& scene = PhysicsScene::Of(world);
+  b2CircleShape circle;
+  circle.m_radius = std::max(radius, 0.f);
+  const b2Transform at(B2(center), b2Rot(0));
+  const b2Vec2 pad(circle.m_radius, circle.m_radius);
+  Collider2D* found = nullptr;
+  QueryBox(scene.box2d(), B2(center) - pad, B2(center) + pad, [&](b2Fixture& f) {
+    if (!scene.Accepts(f, mask) || !OverlapsAny(f, circle, at)) return true;
+    found = PhysicsScene::FixturesOf(f).collider;
+    return false;
+  });
+  return found;
 }
 
 Collider2D* Physics2D::OverlapPoint(World& world, glm::vec2 point, uint64_t mask) {

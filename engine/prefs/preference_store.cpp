@@ -273,6 +273,7 @@ PreferenceStore::~PreferenceStore() {
 }
 
 void PreferenceStore::Write(std::string_view key, const PrefValue& value) {
+  known_.erase(std::string(key));  // unknown until the write has gone through
   Binding s(db_->set);
   db_->BindText(s, 1, key, key);
   if (auto* i = std::get_if<int>(&value)) {
@@ -284,18 +285,27 @@ void PreferenceStore::Write(std::string_view key, const PrefValue& value) {
     db_->BindText(s, 2, std::get<std::string>(value), key);
   }
   db_->StepRow(s, "write", key);
+  known_[std::string(key)] = {true, value};
 }
 
 void PreferenceStore::SetString(std::string_view key, std::string_view value) { Write(key, std::string(value)); }
 void PreferenceStore::SetInt(std::string_view key, int value) { Write(key, value); }
 void PreferenceStore::SetFloat(std::string_view key, float value) { Write(key, value); }
 
-std::optional<PrefValue> PreferenceStore::Get(std::string_view key) const {
-  Binding s(db_->get);
-  db_->BindText(s, 1, key, key);
-  if (!db_->StepRow(s, "read", key)) return std::nullopt;
-  return ReadValue(s, 0);
+const PreferenceStore::Known& PreferenceStore::Look(std::string_view key) const {
+  std::string name(key);
+  if (auto it = known_.find(name); it != known_.end()) return it->second;
+  Known found;
+  {
+    Binding s(db_->get);
+    db_->BindText(s, 1, key, key);
+    found.exists = db_->StepRow(s, "read", key);
+    if (found.exists) found.value = ReadValue(s, 0);
+  }
+  return known_[std::move(name)] = std::move(found);
 }
+
+std::optional<PrefValue> PreferenceStore::Get(std::string_view key) const { return Look(key).value; }
 
 std::string PreferenceStore::GetString(std::string_view key, std::string_view defaultValue) const {
   auto value = Get(key);
@@ -315,19 +325,18 @@ float PreferenceStore::GetFloat(std::string_view key, float defaultValue) const 
   return number ? *number : defaultValue;
 }
 
-bool PreferenceStore::HasKey(std::string_view key) const {
-  Binding s(db_->get);
-  db_->BindText(s, 1, key, key);
-  return db_->StepRow(s, "read", key);
-}
+bool PreferenceStore::HasKey(std::string_view key) const { return Look(key).exists; }
 
 void PreferenceStore::DeleteKey(std::string_view key) {
+  known_.erase(std::string(key));
   Binding s(db_->remove);
   db_->BindText(s, 1, key, key);
   db_->StepRow(s, "delete", key);
+  known_[std::string(key)] = {};
 }
 
 void PreferenceStore::DeleteAll() {
+  known_.clear();
   Binding s(db_->clear);
   db_->StepRow(s, "delete", "every key");
 }

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <variant>
 #include <vector>
 
@@ -83,6 +84,14 @@ class PreferenceStore {
   std::filesystem::path movedAside_;
   std::unique_ptr<Db> db_;
   bool unsaved_ = false;
+  // What a read found or a write left under each key. The file is this store's alone while it is
+  // open, so a key is asked of SQLite once (each query costs file locks).
+  struct Known {
+    bool exists = false;
+    std::optional<PrefValue> value;  // none also for a row of a type this store never writes
+  };
+  mutable std::unordered_map<std::string, Known> known_;
+  const Known& Look(std::string_view key) const;
 };
 
 }  // namespace rw

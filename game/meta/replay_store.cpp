@@ -1,6 +1,8 @@
 #include "game/meta/replay_store.h"
 
+#include <fstream>
 #include <nlohmann/json.hpp>
+#include <stdexcept>
 
 #include "engine/base/log.h"
 #include "engine/platform/atomic_file.h"
@@ -17,6 +19,17 @@ std::string Lines(const nlohmann::json& actions) {
   std::string text = "[";
   for (size_t i = 0; i < actions.size(); ++i) text += (i ? ",\n  " : "\n  ") + actions[i].dump();
   return text + "\n]\n";
+}
+
+// A throwaway save folder's file needs no crash safety: written where it lies, without the
+// temporary file and the rename.
+void WriteInPlace(const std::filesystem::path& file, const std::string& text) {
+  std::error_code ignored;
+  std::filesystem::create_directories(file.parent_path(), ignored);
+  std::ofstream out(file, std::ios::binary | std::ios::trunc);
+  out << text;
+  out.close();
+  if (!out) throw std::runtime_error(file.string() + ": cannot write");
 }
 
 bool PlainName(const std::string& level) {
@@ -43,8 +56,10 @@ bool ReplayStore::Offer(const std::string& level, const nlohmann::json& actions,
   if (Has(level) && PlayerPrefs::HasKey(TimeKey(level)) && PlayerPrefs::GetFloat(TimeKey(level)) <= winTime)
     return false;
   try {
-    WriteFileAtomically(path, Lines(actions),
-                        PlayerPrefs::store()->durability() == PreferenceStore::Durability::Synced);
+    if (PlayerPrefs::store()->durability() == PreferenceStore::Durability::Synced)
+      WriteFileAtomically(path, Lines(actions), true);
+    else
+      WriteInPlace(path, Lines(actions));
   } catch (const std::exception& e) {
     Log::Warning("the replay was not kept: {}", e.what());
     return false;

@@ -77,23 +77,13 @@ void ContactTracker::Deliver() {
   for (const Event& event : events) Dispatch(event);
 }
 
-namespace {
-
-bool Listens(const GameObject& object, uint8_t hook) {
-  for (const auto& c : object.components())
-    if (c->Overrides(hook)) return true;
-  return false;
-}
-
-}  // namespace
-
 bool ContactTracker::HeardStaying(const Pair& pair) {
   const uint8_t hook = pair.trigger ? kTriggerStayHook : kCollisionStayHook;
   for (const Ref<Collider2D>& ref : {pair.colliderA, pair.colliderB}) {
     const Collider2D* collider = ref.Get();
     if (!collider) continue;
-    if (Listens(collider->gameObject(), hook)) return true;
-    if (const Rigidbody2D* body = collider->attachedRigidbody(); body && Listens(body->gameObject(), hook)) return true;
+    if (collider->gameObject().AnyOverrides(hook)) return true;
+    if (const Rigidbody2D* body = collider->attachedRigidbody(); body && body->gameObject().AnyOverrides(hook)) return true;
   }
   return false;
 }

@@ -9,6 +9,7 @@
 #include <cfloat>
 #include <climits>
 #include <cmath>
+#include <functional>
 
 #include "engine/prefs/prefs_error.h"
 #include "support/log_capture.h"
@@ -131,6 +132,32 @@ TEST_F(PreferenceStoreTest, NanIsRefusedNamingTheKey) {
     EXPECT_NE(std::string(e.what()).find("\"volume\""), std::string::npos) << e.what();
   }
   EXPECT_FALSE(store.HasKey("volume"));
+}
+
+// Reads are answered from what the store already knows: after every kind of change they must
+// still say what the file says.
+TEST_F(PreferenceStoreTest, ReadsAfterEachChangeAgreeWithTheFile) {
+  struct Step {
+    const char* name;
+    std::function<void(PreferenceStore&)> change;
+  };
+  const Step steps[] = {
+      {"read while absent", [](PreferenceStore& s) { EXPECT_FALSE(s.HasKey("k")); }},
+      {"written", [](PreferenceStore& s) { s.SetInt("k", 4); }},
+      {"retyped", [](PreferenceStore& s) { s.SetString("k", "four"); }},
+      {"refused write", [](PreferenceStore& s) { EXPECT_THROW(s.SetFloat("k", NAN), PrefsError); }},
+      {"deleted", [](PreferenceStore& s) { s.DeleteKey("k"); }},
+      {"written again", [](PreferenceStore& s) { s.SetFloat("k", 0.5f); }},
+      {"all deleted", [](PreferenceStore& s) { s.DeleteAll(); }},
+  };
+  PreferenceStore store(folder.path());
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.name);
+    step.change(store);
+    const PreferenceStore file(folder.path());
+    EXPECT_EQ(store.Get("k"), file.Get("k"));
+    EXPECT_EQ(store.HasKey("k"), file.HasKey("k"));
+  }
 }
 
 // The child writes keys in a loop and reports each write after it returned; whatever the moment
