@@ -228,6 +228,7 @@ void BM_LevelEntry(benchmark::State& state, const std::string& from, const std::
   Entry enter, restart;
   for (auto _ : state) {
     enter = TimeEntry(world, device, level, slow, [&] { GameManager::Instance->GoLevel(level); });
+    if (const char* folder = std::getenv("RW_SAVE_LAST_FRAME")) device.SavePng(std::filesystem::path(folder) / (level + ".entered.png"));
     restart = TimeEntry(world, device, level, slow, [&] { GameManager::Instance->Restart(); });
   }
   if (SceneManager::Of(world).activeSceneName() != level) state.SkipWithError(("did not reach " + level).c_str());

@@ -2,6 +2,7 @@
 // translucent veil (a fade), and a scene whose pictures were made while the screen was covered.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 #include <vector>
@@ -120,19 +121,31 @@ TEST(RenderVeil, FramesUnderAFadeLookAsTheSameFramesDrawnStraight) {
   CountingDevice kept({120, 90});
   DirtyRectDevice frame(kept);
   auto straight = MakeOffscreenDevice({120, 90});
+  // A picture with soft edges, drawn turned (through the triangle fill) under the veil.
+  std::vector<uint8_t> disc(16 * 16 * 4);
+  for (int y = 0; y < 16; ++y)
+    for (int x = 0; x < 16; ++x) {
+      uint8_t* p = &disc[(y * 16 + x) * 4];
+      p[0] = 250, p[1] = 200, p[2] = 40, p[3] = static_cast<uint8_t>(std::clamp(255 - 30 * (std::abs(x - 8) + std::abs(y - 8)), 0, 255));
+    }
+  const TextureId onKept = kept.CreateTexture(16, 16, disc.data()), onStraight = straight->CreateTexture(16, 16, disc.data());
   for (int i = 0; i < 40; ++i) {
     // Veiled from the 5th frame to the 30th, a frame without one before and after.
     const bool veiled = i >= 5 && i < 30;
-    auto draw = [&](RenderDevice& d) {
+    auto draw = [&](RenderDevice& d, TextureId t) {
       d.BeginFrame({0.9f, 0.8f, 0.7f, 1});
       d.FillRect({10, 10, 40, 30}, {0.2f, 0.4f, 0.6f, 1});  // still
+      const Vertex turned[] = {{{60, 10}, Color::White(), {0, 0}}, {{90, 20}, Color::White(), {1, 0}},
+                               {{80, 50}, Color::White(), {1, 1}}, {{50, 40}, Color::White(), {0, 1}}};
+      const int quad[] = {0, 1, 2, 0, 2, 3};
+      d.DrawTriangles(t, turned, quad, BlendMode::Alpha);
       d.FillRect({static_cast<float>(i * 2), 40, 20, 20}, {1, 0, 0, 0.8f});  // moving under the veil
       if (veiled) d.FillRect({0, 0, 120, 90}, {0.04f, 0.05f, 0.1f, 0.1f + 0.03f * static_cast<float>(i - 5)});
       d.FillRect({100, static_cast<float>(i), 10, 10}, {0, 1, 0, 1});  // moving over it
       d.EndFrame();
     };
-    draw(frame);
-    draw(*straight);
+    draw(frame, onKept);
+    draw(*straight, onStraight);
     std::vector<uint8_t> want(120 * 90 * 4);
     ASSERT_TRUE(straight->ReadPixels(want));
     ASSERT_LE(MostDifferent(kept.Pixels(), want), 2) << "frame " << i;
