@@ -153,6 +153,8 @@ void DirtyRectDevice::DrawTriangles(TextureId texture, std::span<const Vertex> v
                                     BlendMode blend) {
   if (targets_ > 0) return device_.DrawTriangles(texture, vertices, indices, blend);
   if (vertices.empty() || indices.empty()) return;
+  // Blended at no alpha it leaves every pixel as it was (a fade at its clearest).
+  if (blend != BlendMode::Opaque && std::all_of(vertices.begin(), vertices.end(), [](const Vertex& v) { return v.color.a <= 0; })) return;
   glm::vec2 lo = vertices.front().position, hi = lo;
   for (const Vertex& v : vertices) lo = glm::min(lo, v.position), hi = glm::max(hi, v.position);
   RectF bounds = Intersect(PixelBounds(lo, hi), {0, 0, static_cast<float>(size().x), static_cast<float>(size().y)});
@@ -326,15 +328,17 @@ void DirtyRectDevice::EndFrame() {
   const RectF screenRect{0, 0, static_cast<float>(size.x), static_cast<float>(size.y)};
   // Under a veil (a fade) every pixel changes, yet what is under it mostly does not: that is
   // kept in a texture of its own, drawn again where it changed, and copied under the veil.
-  if (const size_t veil = VeilOf(frame_, screenRect); veil < frame_.size()) {
-    if (!under_) under_ = device_.CreateTargetTexture(size);
-    if (under_ && device_.TextureSize(under_) == size) {
-      const bool keeps = device_.BeginFrameKeeping();
-      if (!keeps) device_.BeginFrame(clear_);
-      DrawUnder(veil, keeps);
-      redrawn_ = screen;
-      return Finish(size);
-    }
+  // The frame after the veil went is that texture again, where it changed, rather than all of it.
+  const size_t veil = VeilOf(frame_, screenRect);
+  const bool veiled = veil < frame_.size();
+  if (veiled && !under_) under_ = device_.CreateTargetTexture(size);
+  if ((veiled || underValid_) && under_ && device_.TextureSize(under_) == size) {
+    const bool keeps = device_.BeginFrameKeeping();
+    if (!keeps) device_.BeginFrame(clear_);
+    DrawUnder(veil, keeps);
+    underValid_ = veiled;
+    redrawn_ = screen;
+    return Finish(size);
   }
   underValid_ = false;
   std::vector<RectF> changes;
