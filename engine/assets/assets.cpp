@@ -87,7 +87,7 @@ bool HasExtension(std::string_view path) {
   return dot != std::string_view::npos && dot > 0 && name != "..";
 }
 
-std::filesystem::path Assets::Resolve(std::string_view path) const {
+const std::filesystem::path& Assets::Resolve(std::string_view path) const {
   // Resolving asks the file system about the parts of the path: once per path is enough.
   if (auto it = resolved_.find(path); it != resolved_.end()) return it->second;
   std::filesystem::path full;
@@ -104,11 +104,13 @@ std::filesystem::path Assets::Resolve(std::string_view path) const {
     full = std::filesystem::weakly_canonical(joined.parent_path()) / joined.filename();
   }
   if (EntryOf(full) == Entry::Link) full = std::filesystem::weakly_canonical(full);
-  const auto mismatch = std::mismatch(root_.begin(), root_.end(), full.begin(), full.end());
-  if (mismatch.first != root_.end())
-    throw AssetError(std::string(path), "", "refused: the path leads outside the data folder");
-  resolved_.emplace(std::string(path), full);
-  return full;
+  // Both are normal and absolute: inside is the root's text and a separator (or the root itself).
+  const std::string& root = root_.native();
+  const std::string& text = full.native();
+  const bool inside = root.empty() || (text.starts_with(root) && (text.size() == root.size() ||
+                                                                  text[root.size()] == '/' || root.ends_with('/')));
+  if (!inside) throw AssetError(std::string(path), "", "refused: the path leads outside the data folder");
+  return resolved_.emplace(std::string(path), std::move(full)).first->second;
 }
 
 bool Assets::Exists(std::string_view path) const {
