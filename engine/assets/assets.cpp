@@ -1,5 +1,7 @@
 #include "engine/assets/assets.h"
 
+#include <dirent.h>
+
 #include <algorithm>
 #include <set>
 #include <nlohmann/json.hpp>
@@ -39,9 +41,19 @@ void Assets::RegisterLoader(std::type_index type, std::vector<std::string> exten
 const Assets::Listing& Assets::ListingOf(std::string_view folder) const {
   if (auto it = listings_.find(folder); it != listings_.end()) return it->second;
   Listing& listing = listings_[std::string(folder)];
-  std::error_code error;
-  for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(folder), error))
-    listing.emplace(entry.path().filename().string(), entry.is_symlink());  // from the listing itself
+  // The system's own listing: the standard library's makes a path of every entry.
+  DIR* dir = ::opendir(std::string(folder).c_str());
+  if (!dir) return listing;
+  while (const dirent* entry = ::readdir(dir)) {
+    const std::string_view name = entry->d_name;
+    if (name == "." || name == "..") continue;
+    std::error_code error;
+    const bool link = entry->d_type == DT_UNKNOWN
+                          ? std::filesystem::is_symlink(std::filesystem::path(folder) / name, error)
+                          : entry->d_type == DT_LNK;  // from the listing itself
+    listing.emplace(name, link);
+  }
+  ::closedir(dir);
   return listing;
 }
 

@@ -68,12 +68,13 @@ std::vector<uint8_t> DecodeBitmap(const std::vector<uint8_t>& bytes, glm::ivec2*
 }  // namespace
 
 std::shared_ptr<SpriteImage> SpriteImage::Load(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary | std::ios::ate);
-  if (!in) throw std::runtime_error(file.string() + ": cannot be read");
-  // Read in one go: a byte at a time was most of loading a picture.
-  std::vector<uint8_t> bytes(static_cast<size_t>(std::max<std::streamoff>(0, in.tellg())));
-  in.seekg(0);
-  in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  std::error_code error;
+  const auto size = std::filesystem::file_size(file, error);
+  std::ifstream in(file, std::ios::binary);
+  if (!in || error) throw std::runtime_error(file.string() + ": cannot be read");
+  // Read whole: a byte at a time was most of loading a picture.
+  std::vector<uint8_t> bytes(size);
+  in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(size));
   bytes.resize(static_cast<size_t>(in.gcount()));
   auto image = std::make_shared<SpriteImage>();
   if (file.extension() == ".svg") {

@@ -26,7 +26,7 @@ bool QuickJsonParser::Parse(std::string_view text, nlohmann::json& out) {
   return SkipSpace() && Value(out, 0) && SkipSpace() && p_ == end_;
 }
 
-bool QuickJsonParser::SkipSpace() {
+bool QuickJsonParser::SkipSpaceAndComments() {
   for (;;) {
     while (p_ < end_ && kSpace[static_cast<unsigned char>(*p_)]) ++p_;
     if (p_ == end_ || *p_ != '/') return true;
