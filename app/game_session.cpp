@@ -76,6 +76,12 @@ GameSession::~GameSession() {
   if (options_.captureLog) Log::SetSink(nullptr);
 }
 
+void GameSession::LeaveWorldToExit() {
+  // Freeing every object, component and cached document one by one is a tenth of a short sim.
+  static auto* left = new std::vector<std::unique_ptr<World>>();
+  left->push_back(std::move(world_));
+}
+
 void GameSession::RunHeadless(std::optional<double> seconds) {
   const int64_t frames = seconds ? std::llround(*seconds / World::kGameFrame) : INT64_MAX;
   for (int64_t i = 0; i < frames && !Platform::quitRequested(); ++i) world_->Advance(World::kGameFrame);
@@ -90,7 +96,7 @@ void WriteVector(const glm::vec3& v, JsonWriter& out) {
 }
 
 // An object's components by type (a second of a type is "Type#2"), each with its declared fields.
-void WriteComponents(const GameObject& object, WriteContext& ctx, JsonWriter& out) {
+void WriteComponents(const GameObject& object, WriteContext& ctx, std::vector<NamedField>& fields, JsonWriter& out) {
   std::vector<std::pair<std::string, const Component*>> keyed;
   for (auto& c : object.components()) {
     if (c.get() == &object.transform()) continue;
@@ -104,7 +110,7 @@ void WriteComponents(const GameObject& object, WriteContext& ctx, JsonWriter& ou
   out.BeginObject();
   for (const auto& [key, c] : keyed) {
     out.Key(key);
-    std::vector<NamedField> fields = FieldsOf([&](FieldVisitor& v) { const_cast<Component*>(c)->Fields(v); });
+    ListFields([&](FieldVisitor& v) { const_cast<Component*>(c)->Fields(v); }, fields);
     // The type is the key; a behaviour's state is its own, whatever a field of that name says.
     auto* behaviour = dynamic_cast<const Behaviour*>(c);
     std::erase_if(fields, [&](const NamedField& f) {
@@ -112,13 +118,14 @@ void WriteComponents(const GameObject& object, WriteContext& ctx, JsonWriter& ou
     });
     bool enabled = behaviour && behaviour->enabled();
     if (behaviour) fields.push_back({"enabled", FieldRef{&enabled, &Codec<bool>::Get()}});
-    WriteFieldsText(std::move(fields), ctx, out);
+    WriteFieldsText(fields, ctx, out);
   }
   out.EndObject();
 }
 
 // Every live object, parents before children, with its path and its components.
-void WriteTree(const GameObject& object, const std::string& parentPath, WriteContext& ctx, JsonWriter& out) {
+void WriteTree(const GameObject& object, const std::string& parentPath, WriteContext& ctx, std::vector<NamedField>& fields,
+               JsonWriter& out) {
   const std::string path = parentPath.empty() ? object.name : parentPath + "/" + object.name;
   const Transform& t = object.transform();
   const auto& layers = object.world().project().layers;
@@ -126,7 +133,7 @@ void WriteTree(const GameObject& object, const std::string& parentPath, WriteCon
   out.Key("active");
   out.Bool(object.activeSelf());
   out.Key("components");
-  WriteComponents(object, ctx, out);
+  WriteComponents(object, ctx, fields, out);
   out.Key("layer");
   if (layers.size() > static_cast<size_t>(object.layer)) out.String(layers[object.layer]);
   else out.Integer(object.layer);
@@ -141,7 +148,7 @@ void WriteTree(const GameObject& object, const std::string& parentPath, WriteCon
   out.Key("tag");
   out.String(object.tag);
   out.EndObject();
-  for (Transform* child : t.children()) WriteTree(child->gameObject(), path, ctx, out);
+  for (Transform* child : t.children()) WriteTree(child->gameObject(), path, ctx, fields, out);
 }
 
 }  // namespace
@@ -156,6 +163,7 @@ std::string GameSession::Report(const std::optional<std::string>& outcome) const
     std::visit([&](const auto& v) { prefs[entry.key] = v; }, entry.value);
   // Written as the objects are walked, keys in the order a JSON object keeps them.
   std::string text;
+  text.reserve(1 << 19);  // a level's report is 0.3 MB: written without growing
   JsonWriter out(text);
   out.BeginObject();
   out.Key("events");
@@ -167,7 +175,8 @@ std::string GameSession::Report(const std::optional<std::string>& outcome) const
   out.Key("objects");
   out.BeginArray();
   WriteContext ctx{&Assets::Of(*world_)};
-  for (GameObject* root : world_->roots()) WriteTree(*root, "", ctx, out);
+  std::vector<NamedField> fields;  // one component's at a time
+  for (GameObject* root : world_->roots()) WriteTree(*root, "", ctx, fields, out);
   out.EndArray();
   out.Key("outcome");
   if (outcome) out.String(*outcome);

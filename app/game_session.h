@@ -38,6 +38,10 @@ class GameSession {
   const SessionOptions& options() const { return options_; }
   const std::vector<std::string>& logLines() const { return log_; }
 
+  // For a process about to end: the world is not torn down with the session but left to the
+  // process's exit (the store and the log still close with the session). It stays reachable,
+  // so that leak checkers do not count it.
+  void LeaveWorldToExit();
   // Runs game frames until the game quits or, when given, `seconds` of game time have passed.
   void RunHeadless(std::optional<double> seconds);
   // What the sim prints, as JSON text: scene, log lines, design events, the store, every live

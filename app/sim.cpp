@@ -176,6 +176,7 @@ SimResult RunSim(const SimRequest& r) {
   result.levelTime = world.time().time - levelStart;
   if (decidedAt >= 0) result.outcomeTime = decidedAt - levelStart;
   if (r.report) result.report = session.Report(result.outcome);
+  if (r.lastInProcess && options.scratchSave) session.LeaveWorldToExit();
   return result;
 }
 

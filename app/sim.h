@@ -20,6 +20,7 @@ struct SimRequest {
   bool stopAtOutcome = false;  // end the run 2 s after the level is won or lost
   std::string screenshot;      // when set, the last frame is drawn headless into this PNG
   bool report = true;          // false: the outcome alone (check-levels), no report of the objects
+  bool lastInProcess = false;  // the process ends after the run: a throwaway world is left to its exit
 };
 
 struct SimResult {

@@ -10,6 +10,7 @@ namespace rw {
 
 void AddSimCommand(CommandLine& commands) {
   auto r = std::make_shared<SimRequest>();
+  r->lastInProcess = true;
   commands
       .Add("sim", "Run the game headless on a level with an input script; print a JSON report",
            [r] {

@@ -36,31 +36,73 @@ void Assets::RegisterLoader(std::type_index type, std::vector<std::string> exten
   Loaders()[type] = {std::move(extensions), std::move(loader)};
 }
 
-const Assets::Listing& Assets::ListingOf(const std::filesystem::path& folder) const {
-  auto [it, listed] = listings_.try_emplace(folder.string());
-  if (!listed) return it->second;
+const Assets::Listing& Assets::ListingOf(std::string_view folder) const {
+  if (auto it = listings_.find(folder); it != listings_.end()) return it->second;
+  Listing& listing = listings_[std::string(folder)];
   std::error_code error;
-  for (const auto& entry : std::filesystem::directory_iterator(folder, error))
-    it->second.emplace(entry.path().filename().string(), entry.is_symlink());  // from the listing itself
-  return it->second;
+  for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(folder), error))
+    listing.emplace(entry.path().filename().string(), entry.is_symlink());  // from the listing itself
+  return listing;
 }
 
 Assets::Entry Assets::EntryOf(const std::filesystem::path& file) const {
-  const Listing& listing = ListingOf(file.parent_path());
-  const auto it = listing.find(file.filename().string());
+  const std::string& text = file.native();
+  const size_t slash = text.rfind('/');
+  if (slash == std::string::npos) return Entry::Missing;
+  const Listing& listing = ListingOf(std::string_view(text).substr(0, std::max<size_t>(slash, 1)));
+  const auto it = listing.find(std::string_view(text).substr(slash + 1));
   return it == listing.end() ? Entry::Missing : it->second ? Entry::Link : Entry::Present;
+}
+
+const std::filesystem::path& Assets::RealFolder(std::string_view relative) const {
+  if (auto it = resolvedFolders_.find(relative); it != resolvedFolders_.end()) return it->second;
+  const size_t slash = relative.rfind('/');
+  const std::string_view parent = slash == std::string_view::npos ? std::string_view() : relative.substr(0, slash);
+  std::filesystem::path real = relative.empty() ? root_ : RealFolder(parent) / relative.substr(slash + 1);
+  // Only a part that is a link needs asking where it leads.
+  if (!relative.empty() && EntryOf(real) == Entry::Link) real = std::filesystem::weakly_canonical(real);
+  return resolvedFolders_.emplace(std::string(relative), std::move(real)).first->second;
+}
+
+namespace {
+
+// Names below the root with nothing to normalise: no empty, "." or ".." parts, no leading slash.
+bool IsPlainRelative(std::string_view path) {
+  if (path.empty() || path.find('\\') != std::string_view::npos) return false;
+  for (size_t start = 0; start <= path.size();) {
+    const size_t end = std::min(path.find('/', start), path.size());
+    const std::string_view part = path.substr(start, end - start);
+    if (part.empty() || part == "." || part == "..") return false;
+    start = end + 1;
+  }
+  return true;
+}
+
+}  // namespace
+
+bool HasExtension(std::string_view path) {
+  const size_t slash = path.rfind('/');
+  const std::string_view name = slash == std::string_view::npos ? path : path.substr(slash + 1);
+  const size_t dot = name.rfind('.');
+  return dot != std::string_view::npos && dot > 0 && name != "..";
 }
 
 std::filesystem::path Assets::Resolve(std::string_view path) const {
   // Resolving asks the file system about the parts of the path: once per path is enough.
   if (auto it = resolved_.find(path); it != resolved_.end()) return it->second;
-  const std::filesystem::path relative(path);
-  if (relative.is_absolute()) throw AssetError(std::string(path), "", "refused: an absolute path is outside the data folder");
-  // Links are followed: each folder's once, a file's own only when it is one.
-  const std::filesystem::path joined = (root_ / relative).lexically_normal();
-  std::filesystem::path& folder = resolvedFolders_[joined.parent_path().string()];
-  if (folder.empty()) folder = std::filesystem::weakly_canonical(joined.parent_path());
-  std::filesystem::path full = folder / joined.filename();
+  std::filesystem::path full;
+  if (!root_.empty() && root_ != root_.root_path() && IsPlainRelative(path)) {
+    // Links are followed: each folder's once, a file's own only when it is one.
+    const size_t slash = path.rfind('/');
+    const std::string_view folder = slash == std::string_view::npos ? std::string_view() : path.substr(0, slash);
+    full = RealFolder(folder) / path.substr(slash + 1);
+  } else {
+    const std::filesystem::path relative(path);
+    if (relative.is_absolute())
+      throw AssetError(std::string(path), "", "refused: an absolute path is outside the data folder");
+    const std::filesystem::path joined = (root_ / relative).lexically_normal();
+    full = std::filesystem::weakly_canonical(joined.parent_path()) / joined.filename();
+  }
   if (EntryOf(full) == Entry::Link) full = std::filesystem::weakly_canonical(full);
   const auto mismatch = std::mismatch(root_.begin(), root_.end(), full.begin(), full.end());
   if (mismatch.first != root_.end())
@@ -82,14 +124,14 @@ bool Assets::Exists(std::string_view path) const {
 
 const nlohmann::json& Assets::ReadJson(std::string_view path) {
   std::string key(path);
-  if (std::filesystem::path(key).extension().empty()) key += ".json";
+  if (!HasExtension(key)) key += ".json";
   if (auto it = json_.find(key); it != json_.end()) return *it->second;
   auto parsed = std::make_unique<nlohmann::json>(ReadJsonFile(Resolve(key), key));
   return *(json_[key] = std::move(parsed));
 }
 
 std::string Assets::WithExtension(std::type_index type, const std::string& path) const {
-  if (!std::filesystem::path(path).extension().empty()) return path;
+  if (HasExtension(path)) return path;
   auto it = Loaders().find(type);
   if (it == Loaders().end()) return path;
   for (const auto& ext : it->second.extensions)

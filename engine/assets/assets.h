@@ -70,18 +70,23 @@ class Assets : public WorldSystem {
   // Each folder is listed once (until Forget), so that probing its files asks the disk nothing.
   using Listing = std::map<std::string, bool, std::less<>>;  // name: whether it is a link
   enum class Entry { Missing, Present, Link };
-  const Listing& ListingOf(const std::filesystem::path& folder) const;
+  const Listing& ListingOf(std::string_view folder) const;
   Entry EntryOf(const std::filesystem::path& file) const;
+  // A folder below the root (by its relative path, "" for the root) with its links followed.
+  const std::filesystem::path& RealFolder(std::string_view relative) const;
 
   World& world_;
   std::filesystem::path root_;
   std::map<std::pair<std::type_index, std::string>, std::shared_ptr<void>> cache_;
   std::map<const void*, std::string> paths_;
   mutable std::map<std::string, std::filesystem::path, std::less<>> resolved_;
-  mutable std::map<std::string, std::filesystem::path> resolvedFolders_;
-  mutable std::map<std::string, Listing> listings_;
+  mutable std::map<std::string, std::filesystem::path, std::less<>> resolvedFolders_;
+  mutable std::map<std::string, Listing, std::less<>> listings_;
   std::map<std::string, std::unique_ptr<nlohmann::json>> json_;
 };
+
+// Whether the last part of `path` has an extension, as std::filesystem::path::extension() says.
+bool HasExtension(std::string_view path);
 
 }  // namespace rw
 

@@ -212,19 +212,19 @@ class FieldReader final : public FieldVisitor {
  public:
   FieldReader(const Json& j, ReadContext& ctx) : j_(j), ctx_(ctx) {}
   void Visit(const char* name, FieldRef field) override {
-    seen_.insert(name);
     auto it = j_.find(name);
     if (field.required && (it == j_.end() || it->is_null()))
       ctx_.Fail("missing the required field \"" + std::string(name) + "\"");
     if (it == j_.end()) return;
+    read_.push_back(&*it);
     ctx_.At(name, [&] { field.codec->read(*field.codec, *it, field.value, ctx_); });
   }
-  const std::set<std::string, std::less<>>& seen() const { return seen_; }
+  bool Read(const Json& member) const { return std::find(read_.begin(), read_.end(), &member) != read_.end(); }
 
  private:
   const Json& j_;
   ReadContext& ctx_;
-  std::set<std::string, std::less<>> seen_;
+  std::vector<const Json*> read_;  // the members a declared field took
 };
 
 class FieldWriter final : public FieldVisitor {
@@ -245,11 +245,15 @@ void ReadFields(const Json& j, const std::function<void(FieldVisitor&)>& visit, 
   FieldReader reader(j, ctx);
   visit(reader);
   for (auto it = j.begin(); it != j.end(); ++it) {
-    if (reader.seen().contains(it.key())) continue;
+    if (reader.Read(*it)) continue;
     bool skipped = false;
     for (auto s : skip) skipped |= s == it.key();
     if (skipped) continue;
-    const std::vector<std::string> known(reader.seen().begin(), reader.seen().end());
+    std::vector<NamedField> fields;
+    ListFields(visit, fields);
+    std::set<std::string> declared;
+    for (const NamedField& f : fields) declared.insert(f.name);
+    const std::vector<std::string> known(declared.begin(), declared.end());
     ctx.At(it.key(), [&] { ctx.Fail("unknown field \"" + it.key() + "\"" + DidYouMean(it.key(), known)); });
   }
 }
@@ -264,8 +268,11 @@ namespace {
 
 class FieldLister final : public FieldVisitor {
  public:
-  void Visit(const char* name, FieldRef field) override { fields.push_back({name, field}); }
-  std::vector<NamedField> fields;
+  explicit FieldLister(std::vector<NamedField>& fields) : fields_(fields) {}
+  void Visit(const char* name, FieldRef field) override { fields_.push_back({name, field}); }
+
+ private:
+  std::vector<NamedField>& fields_;
 };
 
 // As WriteKnownField, straight into text.
@@ -323,9 +330,12 @@ void WriteFieldValueText(const FieldCodec& codec, const void* value, WriteContex
       out.EndObject();
       return;
     }
-    case FieldKind::Record:
-      WriteFieldsText(FieldsOf([&](FieldVisitor& v) { codec.visit(const_cast<void*>(value), v); }), ctx, out);
+    case FieldKind::Record: {
+      std::vector<NamedField> fields;
+      ListFields([&](FieldVisitor& v) { codec.visit(const_cast<void*>(value), v); }, fields);
+      WriteFieldsText(fields, ctx, out);
       return;
+    }
     case FieldKind::Custom: break;
   }
   out.Null();
@@ -333,15 +343,16 @@ void WriteFieldValueText(const FieldCodec& codec, const void* value, WriteContex
 
 }  // namespace
 
-std::vector<NamedField> FieldsOf(const std::function<void(FieldVisitor&)>& visit) {
-  FieldLister lister;
+void ListFields(const std::function<void(FieldVisitor&)>& visit, std::vector<NamedField>& out) {
+  out.clear();
+  FieldLister lister(out);
   visit(lister);
-  return std::move(lister.fields);
 }
 
-void WriteFieldsText(std::vector<NamedField> fields, WriteContext& ctx, JsonWriter& out) {
-  std::stable_sort(fields.begin(), fields.end(),
-                   [](const NamedField& a, const NamedField& b) { return std::strcmp(a.name, b.name) < 0; });
+void WriteFieldsText(std::vector<NamedField>& fields, WriteContext& ctx, JsonWriter& out) {
+  // A component has a handful of fields: sorted by insertion, which keeps equal names in order.
+  for (size_t i = 1; i < fields.size(); ++i)
+    for (size_t j = i; j > 0 && std::strcmp(fields[j - 1].name, fields[j].name) > 0; --j) std::swap(fields[j - 1], fields[j]);
   out.BeginObject();
   for (size_t i = 0; i < fields.size(); ++i) {
     if (i + 1 < fields.size() && std::strcmp(fields[i].name, fields[i + 1].name) == 0) continue;

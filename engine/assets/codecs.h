@@ -36,9 +36,10 @@ struct ReadContext {
   [[noreturn]] void Fail(const std::string& what) const { throw AssetError(file, pointer, what, object); }
   // Runs `body` with the pointer extended by `key`.
   template <class F>
-  void At(const std::string& key, F&& body) {
+  void At(std::string_view key, F&& body) {
     const size_t length = pointer.size();
-    pointer += "/" + key;
+    pointer += '/';
+    pointer += key;
     body();
     pointer.resize(length);
   }
@@ -64,14 +65,14 @@ void ReadFields(const Json& j, const std::function<void(FieldVisitor&)>& visit, 
                 std::initializer_list<std::string_view> skip = {});
 Json WriteFields(const std::function<void(FieldVisitor&)>& visit, WriteContext& ctx);
 
-// The fields a visit function declares, in its order.
+// The fields a visit function declares, in its order (in place of what `out` held).
 struct NamedField {
   const char* name;
   FieldRef field;
 };
-std::vector<NamedField> FieldsOf(const std::function<void(FieldVisitor&)>& visit);
+void ListFields(const std::function<void(FieldVisitor&)>& visit, std::vector<NamedField>& out);
 // Writes `fields` as one JSON object, the text WriteFields' JSON would dump to (keys sorted; of
-// two of one name, the last).
-void WriteFieldsText(std::vector<NamedField> fields, WriteContext& ctx, JsonWriter& out);
+// two of one name, the last). Sorts `fields` in place.
+void WriteFieldsText(std::vector<NamedField>& fields, WriteContext& ctx, JsonWriter& out);
 
 }  // namespace rw

@@ -1,5 +1,6 @@
 #include "engine/assets/object_builder.h"
 
+#include <algorithm>
 #include <set>
 
 #include "engine/assets/spelling.h"
@@ -75,7 +76,7 @@ GameObject& ObjectBuilder::BuildTemplate(const std::string& path, Transform* par
   if (++depth_ > kMaxTemplateDepth) throw AssetError(path, "", "templates nest too deep (a template includes itself?)");
   const Json& d = assets_.ReadJson(path);
   std::string file = path;
-  if (std::filesystem::path(file).extension().empty()) file += ".json";
+  if (!HasExtension(file)) file += ".json";
   const size_t before = fixups_.size();
   GameObject& go = Build(d, parent, file, "");
   // A template's own references are relative to its root.
@@ -130,16 +131,18 @@ void ObjectBuilder::Apply(GameObject& go, const Json& d, ReadContext& ctx, bool 
 
 void ObjectBuilder::ApplyComponents(GameObject& go, const Json& list, ReadContext& ctx) {
   if (!list.is_array()) ctx.Fail("expected an array of components, got " + JsonTypeName(list));
-  std::set<const Component*> overridden;
+  std::vector<const Component*> overridden;
   for (size_t i = 0; i < list.size(); ++i) {
     ctx.At(std::to_string(i), [&] {
       const Json& c = list[i];
-      if (!c.is_object() || !c.contains("type") || !c["type"].is_string())
+      const auto typeKey = c.find("type");
+      if (typeKey == c.end() || !typeKey->is_string())
         ctx.Fail("expected {\"type\": \"ComponentName\", ...}, got " + JsonExcerpt(c));
-      const std::string type = c["type"].get<std::string>();
+      const std::string& type = typeKey->get_ref<const std::string&>();
       Component* target = nullptr;
       for (auto& existing : go.components())
-        if (TypeRegistry::NameOf(*existing) == type && !overridden.contains(existing.get())) {
+        if (TypeRegistry::NameOf(*existing) == type &&
+            std::find(overridden.begin(), overridden.end(), existing.get()) == overridden.end()) {
           target = existing.get();
           break;
         }
@@ -149,7 +152,7 @@ void ObjectBuilder::ApplyComponents(GameObject& go, const Json& list, ReadContex
           ctx.At("type", [&] { ctx.Fail("unknown component type \"" + type + "\"" + DidYouMean(type, TypeRegistry::Names())); });
         target = &go.Attach(std::move(made));
       }
-      overridden.insert(target);
+      overridden.push_back(target);
       ReadFields(c, [&](FieldVisitor& v) { target->Fields(v); }, ctx, {"type", "enabled"});
       if (auto e = c.find("enabled"); e != c.end()) {
         ctx.At("enabled", [&] {

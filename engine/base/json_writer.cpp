@@ -1,6 +1,7 @@
 #include "engine/base/json_writer.h"
 
 #include <array>
+#include <charconv>
 #include <cmath>
 
 namespace rw {
@@ -76,20 +77,35 @@ void JsonWriter::Number(double value) {
     out_ += "null";
     return;
   }
+  // A whole number comes out as its digits and ".0" in the library's form too: most of a
+  // scene's numbers are, and they need no search for the shortest digits.
+  if (value == std::trunc(value) && std::abs(value) < kWholeLimit) {
+    if (std::signbit(value)) out_ += '-';
+    Digits(static_cast<uint64_t>(std::abs(value)));
+    out_ += ".0";
+    return;
+  }
   // The library's own shortest form, so that the text is what its dump gives.
   std::array<char, 64> buffer;
   char* end = nlohmann::detail::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
   out_.append(buffer.data(), static_cast<size_t>(end - buffer.data()));
 }
 
+void JsonWriter::Digits(uint64_t value) {
+  std::array<char, 24> buffer;
+  const auto end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value).ptr;
+  out_.append(buffer.data(), static_cast<size_t>(end - buffer.data()));
+}
+
 void JsonWriter::Integer(int64_t value) {
   BeforeValue();
-  out_ += std::to_string(value);
+  if (value < 0) out_ += '-';
+  Digits(value < 0 ? 0 - static_cast<uint64_t>(value) : static_cast<uint64_t>(value));
 }
 
 void JsonWriter::Unsigned(uint64_t value) {
   BeforeValue();
-  out_ += std::to_string(value);
+  Digits(value);
 }
 
 void JsonWriter::String(std::string_view value) {

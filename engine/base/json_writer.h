@@ -36,6 +36,10 @@ class JsonWriter {
   void NewLine();
   void Close(char bracket);
   void Escaped(std::string_view text);
+  void Digits(uint64_t value);
+
+  // Below this a whole double's shortest form is its digits (tested against the library's).
+  static constexpr double kWholeLimit = 1e9;
 
   std::string& out_;
   int indent_;

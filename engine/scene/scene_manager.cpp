@@ -69,21 +69,22 @@ void SceneManager::ActivatePending() {
 }
 
 void SceneManager::Activate(const std::string& scene) {
-  nlohmann::json file;
+  nlohmann::json outside;  // a file from anywhere is read for this load alone
+  const nlohmann::json* file = &outside;
   std::string where;
   try {
     if (IsFilePath(scene)) {
       where = scene;
-      file = ReadJsonFile(scene, scene);
+      outside = ReadJsonFile(scene, scene);
     } else {
       where = "scenes/" + scene + ".json";
-      file = Assets::Of(world_).ReadJson(where);
+      file = &Assets::Of(world_).ReadJson(where);
     }
   } catch (const std::exception& e) {
     Fail(scene, e.what());
     return;
   }
-  Build(file, where, scene);
+  Build(*file, where, scene);
 }
 
 void SceneManager::LoadSceneText(std::string_view text, const std::string& where) {

@@ -104,7 +104,9 @@ std::string FieldsText(Component& c, const Assets& assets) {
   std::string text;
   JsonWriter out(text);
   WriteContext ctx{&assets};
-  WriteFieldsText(FieldsOf([&](FieldVisitor& v) { c.Fields(v); }), ctx, out);
+  std::vector<NamedField> fields;
+  ListFields([&](FieldVisitor& v) { c.Fields(v); }, fields);
+  WriteFieldsText(fields, ctx, out);
   return text;
 }
 
@@ -296,6 +298,33 @@ TEST(Assets, ProbesFollowLinksAndSeeNewFilesAfterAForget) {
   assets.Forget("things/a.json");
   EXPECT_TRUE(assets.Exists("things/b.json"));
   EXPECT_EQ(assets.Load<Thing>("things/b")->id, 2);
+}
+
+// Folders that are links are followed wherever they lead, and a path that ends up outside the
+// data folder is refused however it is spelt.
+TEST(Assets, FolderLinksAreFollowedAndMayNotLeaveTheDataFolder) {
+  const test::TempDir temp;
+  test::WriteBytes(temp / "data/real/deep/a.json", R"({"id": 1})");
+  test::WriteBytes(temp / "outside/b.json", R"({"id": 2})");
+  std::filesystem::create_symlink(temp / "data/real", temp / "data/alias");
+  std::filesystem::create_symlink("../outside", temp / "data/away");
+  World world({temp / "data"});
+  Assets& assets = Assets::Of(world);
+  const auto data = std::filesystem::weakly_canonical(temp / "data");
+  const struct {
+    const char* path;
+    const char* resolved;  // relative to the data folder; null: refused
+  } cases[] = {{"real/deep/a.json", "real/deep/a.json"},  {"alias/deep/a.json", "real/deep/a.json"},
+               {"alias/deep", "real/deep"},                {"real/../alias/deep/a.json", "real/deep/a.json"},
+               {"./real/deep/a.json", "real/deep/a.json"}, {"away/b.json", nullptr},
+               {"alias/../away/b.json", nullptr},          {"../outside/b.json", nullptr},
+               {"real/none/x.json", "real/none/x.json"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.path);
+    if (c.resolved) EXPECT_EQ(assets.Resolve(c.path), data / c.resolved);
+    else EXPECT_THROW(assets.Resolve(c.path), AssetError);
+  }
+  EXPECT_EQ(assets.Load<Thing>("alias/deep/a")->id, 1);
 }
 
 }  // namespace

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <vector>
+
 namespace rw {
 namespace {
 
@@ -33,6 +36,20 @@ TEST(JsonWriter, WritesWhatTheLibraryDumps) {
     std::string wider;
     JsonWriter(wider, 3).Value(c.value);
     EXPECT_EQ(wider, c.value.dump(3));
+  }
+}
+
+// Whole numbers take a shorter way to their text: it must be the library's for every one of them.
+TEST(JsonWriter, WholeDoublesComeOutAsTheLibraryWritesThem) {
+  std::vector<double> values;
+  for (int i = -100000; i <= 100000; ++i) values.push_back(i);
+  for (double v = 1; v < 2e9; v *= 1.0003) values.push_back(std::round(v));
+  for (double v = 1; v < 2e9; v *= 10) values.insert(values.end(), {v - 1, v, v + 1, -v});
+  values.insert(values.end(), {-0.0, 16777216, 16777217, 999999999, 1e9, 1e9 + 1, 0.5, -2.5, 1e-300});
+  for (const double v : values) {
+    std::string text;
+    JsonWriter(text).Number(v);
+    ASSERT_EQ(text, nlohmann::json(v).dump()) << v;
   }
 }
 
