@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <glm/gtc/epsilon.hpp>
 #include <string>
 
@@ -58,8 +59,11 @@ void ClipPlayer::Apply(Transform& t, const CurveTarget& target, float value) {
       glm::vec3 e = kept.known && glm::all(glm::epsilonEqual(kept.written, t.localRotation(), 1e-6f)) ? kept.euler
                                                                                                       : t.localEulerAngles();
       e[axis] = value;
-      t.SetLocalEulerAngles(e);
-      kept = {&t, true, e, t.localRotation()};
+      t.SetLocalRotation(HeldTurn(kept, e) * TurnZ(e.z));  // SetLocalEulerAngles(e), bit for bit
+      kept.transform = &t;
+      kept.known = true;
+      kept.euler = e;
+      kept.written = t.localRotation();
       break;
     }
     case Channel::Scale: SetAxis(t, &Transform::localScale, &Transform::SetLocalScale, axis, value); break;
@@ -72,6 +76,18 @@ void ClipPlayer::Apply(Transform& t, const CurveTarget& target, float value) {
       break;
     case Channel::None: break;
   }
+}
+
+// Compared bit for bit: -0 and 0 make factors that differ in a sign.
+const glm::quat& ClipPlayer::HeldTurn(WrittenEuler& kept, const glm::vec3& e) {
+  const auto same = [](float a, float b) { return std::memcmp(&a, &b, sizeof a) == 0; };
+  if (!kept.turnKnown || !same(kept.turnX, e.x) || !same(kept.turnY, e.y)) {
+    kept.turnKnown = true;
+    kept.turnX = e.x;
+    kept.turnY = e.y;
+    kept.turnYX = TurnYX(e.x, e.y);
+  }
+  return kept.turnYX;
 }
 
 void ClipPlayer::Bind(GameObject& root, std::shared_ptr<const AnimationClip> clip) {

@@ -46,9 +46,14 @@ class ClipPlayer {
     bool known = false;
     glm::vec3 euler{0};
     glm::quat written{1, 0, 0, 0};
+    // TurnYX of the x and y last written, kept: most rigs turn their parts about z alone.
+    bool turnKnown = false;
+    float turnX = 0, turnY = 0;
+    glm::quat turnYX{1, 0, 0, 0};
   };
   static CurveTarget Target(Transform* t, const std::string& property);
   void Apply(Transform& t, const CurveTarget& target, float value);
+  static const glm::quat& HeldTurn(WrittenEuler& kept, const glm::vec3& euler);
 
   std::vector<WrittenEuler> eulers_;  // one per transform turned by a curve
   std::shared_ptr<const AnimationClip> clip_;

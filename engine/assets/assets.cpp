@@ -1,5 +1,7 @@
 #include "engine/assets/assets.h"
 
+#include <dirent.h>
+
 #include <algorithm>
 #include <set>
 #include <nlohmann/json.hpp>
@@ -39,9 +41,19 @@ void Assets::RegisterLoader(std::type_index type, std::vector<std::string> exten
 const Assets::Listing& Assets::ListingOf(std::string_view folder) const {
   if (auto it = listings_.find(folder); it != listings_.end()) return it->second;
   Listing& listing = listings_[std::string(folder)];
-  std::error_code error;
-  for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(folder), error))
-    listing.emplace(entry.path().filename().string(), entry.is_symlink());  // from the listing itself
+  // The system's own listing: the standard library's makes a path of every entry.
+  DIR* dir = ::opendir(std::string(folder).c_str());
+  if (!dir) return listing;
+  while (const dirent* entry = ::readdir(dir)) {
+    const std::string_view name = entry->d_name;
+    if (name == "." || name == "..") continue;
+    std::error_code error;
+    const bool link = entry->d_type == DT_UNKNOWN
+                          ? std::filesystem::is_symlink(std::filesystem::path(folder) / name, error)
+                          : entry->d_type == DT_LNK;  // from the listing itself
+    listing.emplace(name, link);
+  }
+  ::closedir(dir);
   return listing;
 }
 
@@ -87,7 +99,7 @@ bool HasExtension(std::string_view path) {
   return dot != std::string_view::npos && dot > 0 && name != "..";
 }
 
-std::filesystem::path Assets::Resolve(std::string_view path) const {
+const std::filesystem::path& Assets::Resolve(std::string_view path) const {
   // Resolving asks the file system about the parts of the path: once per path is enough.
   if (auto it = resolved_.find(path); it != resolved_.end()) return it->second;
   std::filesystem::path full;
@@ -104,11 +116,13 @@ std::filesystem::path Assets::Resolve(std::string_view path) const {
     full = std::filesystem::weakly_canonical(joined.parent_path()) / joined.filename();
   }
   if (EntryOf(full) == Entry::Link) full = std::filesystem::weakly_canonical(full);
-  const auto mismatch = std::mismatch(root_.begin(), root_.end(), full.begin(), full.end());
-  if (mismatch.first != root_.end())
-    throw AssetError(std::string(path), "", "refused: the path leads outside the data folder");
-  resolved_.emplace(std::string(path), full);
-  return full;
+  // Both are normal and absolute: inside is the root's text and a separator (or the root itself).
+  const std::string& root = root_.native();
+  const std::string& text = full.native();
+  const bool inside = root.empty() || (text.starts_with(root) && (text.size() == root.size() ||
+                                                                  text[root.size()] == '/' || root.ends_with('/')));
+  if (!inside) throw AssetError(std::string(path), "", "refused: the path leads outside the data folder");
+  return resolved_.emplace(std::string(path), std::move(full)).first->second;
 }
 
 bool Assets::Exists(std::string_view path) const {

@@ -31,7 +31,7 @@ class Assets : public WorldSystem {
   World& world() const { return world_; }
   const std::filesystem::path& root() const { return root_; }
   // Throws AssetError for an absolute path or one that climbs out of the root.
-  std::filesystem::path Resolve(std::string_view path) const;
+  const std::filesystem::path& Resolve(std::string_view path) const;
   bool Exists(std::string_view path) const;
   // Parsed and cached; throws AssetError naming the file on a syntax error.
   const nlohmann::json& ReadJson(std::string_view path);

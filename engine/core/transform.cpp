@@ -8,11 +8,13 @@
 
 namespace rw {
 
-glm::quat EulerToQuat(const glm::vec3& d) {
-  const glm::vec3 r = glm::radians(d);
-  return glm::angleAxis(r.y, glm::vec3(0, 1, 0)) * glm::angleAxis(r.x, glm::vec3(1, 0, 0)) *
-         glm::angleAxis(r.z, glm::vec3(0, 0, 1));
+glm::quat TurnYX(float x, float y) {
+  return glm::angleAxis(glm::radians(y), glm::vec3(0, 1, 0)) * glm::angleAxis(glm::radians(x), glm::vec3(1, 0, 0));
 }
+
+glm::quat TurnZ(float z) { return glm::angleAxis(glm::radians(z), glm::vec3(0, 0, 1)); }
+
+glm::quat EulerToQuat(const glm::vec3& d) { return TurnYX(d.x, d.y) * TurnZ(d.z); }
 
 glm::vec3 QuatToEuler(const glm::quat& q) {
   const glm::mat3 m = glm::mat3_cast(glm::normalize(q));

@@ -13,6 +13,10 @@ namespace rw {
 
 // Euler angles in degrees, applied z first, then x, then y: the order authored rotations assume.
 glm::quat EulerToQuat(const glm::vec3& degrees);
+// EulerToQuat in its two factors, bit for bit: EulerToQuat(d) == TurnYX(d.x, d.y) * TurnZ(d.z). A
+// caller that turns about z with x and y held keeps the first factor.
+glm::quat TurnYX(float xDegrees, float yDegrees);
+glm::quat TurnZ(float zDegrees);
 glm::vec3 QuatToEuler(const glm::quat& q);
 
 // Position, rotation and scale of a GameObject relative to its parent, with the world matrix

@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
-#include <iterator>
 #include <stdexcept>
 #include <string_view>
 
@@ -69,9 +68,14 @@ std::vector<uint8_t> DecodeBitmap(const std::vector<uint8_t>& bytes, glm::ivec2*
 }  // namespace
 
 std::shared_ptr<SpriteImage> SpriteImage::Load(const std::filesystem::path& file) {
+  std::error_code error;
+  const auto size = std::filesystem::file_size(file, error);
   std::ifstream in(file, std::ios::binary);
-  if (!in) throw std::runtime_error(file.string() + ": cannot be read");
-  std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (!in || error) throw std::runtime_error(file.string() + ": cannot be read");
+  // Read whole: a byte at a time was most of loading a picture.
+  std::vector<uint8_t> bytes(size);
+  in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(size));
+  bytes.resize(static_cast<size_t>(in.gcount()));
   auto image = std::make_shared<SpriteImage>();
   if (file.extension() == ".svg") {
     image->naturalSize_ = SvgSize(bytes, file);

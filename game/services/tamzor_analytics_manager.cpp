@@ -1,6 +1,5 @@
 #include "game/services/tamzor_analytics_manager.h"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "engine/base/log.h"
@@ -14,6 +13,8 @@ TamzorAnalyticsManager& TamzorAnalyticsManager::Instance() {
 
 void TamzorAnalyticsManager::SetLogFolder(const std::filesystem::path& saveFolder) {
   logFile_ = saveFolder.empty() ? std::filesystem::path() : saveFolder / "analytics.jsonl";
+  log_.close();
+  log_.clear();
   tailChecked_ = false;
 }
 
@@ -52,14 +53,19 @@ void TamzorAnalyticsManager::Append(const Record& r) {
     line["note"] = r.value;
   const bool torn = !tailChecked_ && EndsTorn(logFile_);
   tailChecked_ = true;
-  std::ofstream out(logFile_, std::ios::app);
-  if (!out) {
+  if (!log_.is_open()) {
+    log_.clear();
+    log_.open(logFile_, std::ios::app);
+  }
+  if (!log_) {
     Log::Warning("analytics: cannot write {}", logFile_.string());
+    log_.close();
     return;
   }
   // A run killed mid-line left half a record: it keeps its own line, the new one starts clean.
-  if (torn) out << '\n';
-  out << line.dump() << '\n';
+  if (torn) log_ << '\n';
+  // Flushed line by line, so the file holds every record as soon as it is made.
+  log_ << line.dump() << '\n' << std::flush;
 }
 
 }  // namespace rw

@@ -1,5 +1,6 @@
 #pragma once
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,7 @@ class TamzorAnalyticsManager {
   static bool EndsTorn(const std::filesystem::path& file);  // the last line has no newline
 
   std::filesystem::path logFile_;
+  std::ofstream log_;  // open from the first record after the folder was set
   bool tailChecked_ = false;  // the file's end was looked at since the folder was set
   std::vector<Record> records_;
   bool attributionStarted_ = false;

@@ -1,5 +1,6 @@
 #include "engine/base/internal/quick_json_parser.h"
 
+#include <array>
 #include <cerrno>
 #include <clocale>
 #include <cmath>
@@ -11,6 +12,12 @@ namespace {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
+constexpr std::array<bool, 256> kSpace = [] {
+  std::array<bool, 256> space{};
+  for (const char c : {' ', '\t', '\n', '\r'}) space[static_cast<unsigned char>(c)] = true;
+  return space;
+}();
+
 }  // namespace
 
 bool QuickJsonParser::Parse(std::string_view text, nlohmann::json& out) {
@@ -19,9 +26,9 @@ bool QuickJsonParser::Parse(std::string_view text, nlohmann::json& out) {
   return SkipSpace() && Value(out, 0) && SkipSpace() && p_ == end_;
 }
 
-bool QuickJsonParser::SkipSpace() {
+bool QuickJsonParser::SkipSpaceAndComments() {
   for (;;) {
-    while (p_ < end_ && (*p_ == ' ' || *p_ == '\t' || *p_ == '\n' || *p_ == '\r')) ++p_;
+    while (p_ < end_ && kSpace[static_cast<unsigned char>(*p_)]) ++p_;
     if (p_ == end_ || *p_ != '/') return true;
     if (end_ - p_ < 2) return false;
     if (p_[1] == '/') {

@@ -18,7 +18,12 @@ class QuickJsonParser {
   bool Parse(std::string_view text, nlohmann::json& out);
 
  private:
-  bool SkipSpace();
+  // Most calls find a token at once; the rest (spaces, comments) go the long way.
+  bool SkipSpace() {
+    if (p_ < end_ && static_cast<unsigned char>(*p_) > ' ' && *p_ != '/') return true;
+    return SkipSpaceAndComments();
+  }
+  bool SkipSpaceAndComments();
   bool Value(nlohmann::json& out, int depth);
   bool Object(nlohmann::json& out, int depth);
   bool Array(nlohmann::json& out, int depth);

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <glm/gtc/quaternion.hpp>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/anim/animation.h"
@@ -203,6 +204,26 @@ TEST(AnimationClipPlayback, AngleCurvesOnOneTransformKeepTheirTriple) {
   const glm::quat want = expected.transform().localRotation(), got = arm.transform().localRotation();
   EXPECT_NEAR(std::abs(glm::dot(want, got)), 1, 1e-3f) << "z read back as " << z;
   EXPECT_NEAR(arm.transform().localScale().y, 2, 0.05f);
+}
+
+// A turn about z keeps the factor of x and y it was built with: that factor must follow x when x
+// moves too.
+TEST(AnimationClipPlayback, ATurnFollowsEveryAngleThatMoves) {
+  AnimFixture f;
+  GameObject& arm = f.world.CreateObject("Arm", &f.object->transform());
+  GameObject& expected = f.world.CreateObject("Expected");
+  auto clip = std::make_shared<AnimationClip>();
+  clip->length = 1;
+  clip->curves = {{"Arm", "localEulerAngles.z", {{0, 0}, {1, 90}}}, {"Arm", "localEulerAngles.x", {{0, 0}, {1, 30}}}};
+  auto& animation = f.object->AddComponent<Animation>();
+  animation.clip = clip;
+  animation.Play();
+  for (const auto& [frames, x, z] : {std::tuple{15, 7.5f, 22.5f}, {15, 15.f, 45.f}}) {
+    test::RunFrames(f.world, frames);
+    expected.transform().SetLocalEulerAngles({x, 0, z});
+    EXPECT_NEAR(std::abs(glm::dot(expected.transform().localRotation(), arm.transform().localRotation())), 1, 1e-4f)
+        << "at x " << x << ", z " << z;
+  }
 }
 
 TEST(AnimatorController, BadNamesAreLoadErrorsThatSayWhere) {
