@@ -108,7 +108,8 @@ void WriteComponents(const GameObject& object, WriteContext& ctx, std::vector<Na
   }
   std::sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
   out.BeginObject();
-  for (const auto& [key, c] : keyed) {
+  for (const auto& [key, component] : keyed) {
+    const Component* c = component;  // the browser build cannot capture a structured binding
     out.Key(key);
     ListFields([&](FieldVisitor& v) { const_cast<Component*>(c)->Fields(v); }, fields);
     // The type is the key; a behaviour's state is its own, whatever a field of that name says.
