@@ -40,6 +40,24 @@ void AnimationClip::Fields(FieldVisitor& v) {
   v("events", events);
 }
 
+namespace {
+
+// Hermite slopes: each key's is the mean of its neighbouring segments' slopes (flat at the ends).
+float KeySlope(const std::vector<glm::vec2>& keys, size_t k) {
+  if (k == 0 || k + 1 >= keys.size()) return 0.0f;
+  const float s0 = (keys[k].y - keys[k - 1].y) / std::max(keys[k].x - keys[k - 1].x, 1e-6f);
+  const float s1 = (keys[k + 1].y - keys[k].y) / std::max(keys[k + 1].x - keys[k].x, 1e-6f);
+  return 0.5f * (s0 + s1);
+}
+
+}  // namespace
+
+void PropertyCurve::PrepareSlopes() {
+  slopes.clear();
+  if (interpolation != CurveInterpolation::Smooth) return;
+  for (size_t k = 0; k < keys.size(); ++k) slopes.push_back(KeySlope(keys, k));
+}
+
 float PropertyCurve::Evaluate(float t) const {
   if (keys.empty()) return 0;
   if (t <= keys.front().x) return keys.front().y;
@@ -51,13 +69,7 @@ float PropertyCurve::Evaluate(float t) const {
   if (interpolation == CurveInterpolation::Constant || span <= 0) return a.y;
   const float u = (t - a.x) / span;
   if (interpolation == CurveInterpolation::Linear) return a.y + (b.y - a.y) * u;
-  // Hermite with each key's slope the mean of its neighbouring segments' slopes (flat at the ends).
-  auto slope = [&](size_t k) {
-    if (k == 0 || k + 1 >= keys.size()) return 0.0f;
-    const float s0 = (keys[k].y - keys[k - 1].y) / std::max(keys[k].x - keys[k - 1].x, 1e-6f);
-    const float s1 = (keys[k + 1].y - keys[k].y) / std::max(keys[k + 1].x - keys[k].x, 1e-6f);
-    return 0.5f * (s0 + s1);
-  };
+  auto slope = [&](size_t k) { return slopes.size() == keys.size() ? slopes[k] : KeySlope(keys, k); };
   const float m0 = slope(i) * span, m1 = slope(i + 1) * span;
   const float u2 = u * u, u3 = u2 * u;
   return (2 * u3 - 3 * u2 + 1) * a.y + (u3 - 2 * u2 + u) * m0 + (-2 * u3 + 3 * u2) * b.y + (u3 - u2) * m1;
@@ -89,6 +101,7 @@ std::shared_ptr<void> LoadAnimationClip(Assets& assets, const std::string& path)
       if (c.keys[k].x < c.keys[k - 1].x)
         throw AssetError(path, at + "/keys/" + std::to_string(k), "key times must not decrease");
   }
+  for (PropertyCurve& c : clip->curves) c.PrepareSlopes();
   std::stable_sort(clip->events.begin(), clip->events.end(), [](auto& a, auto& b) { return a.time < b.time; });
   for (auto& s : clip->sprites)
     std::stable_sort(s.keys.begin(), s.keys.end(), [](auto& a, auto& b) { return a.time < b.time; });

@@ -20,8 +20,12 @@ struct PropertyCurve {
   std::string property;
   std::vector<glm::vec2> keys;
   CurveInterpolation interpolation = CurveInterpolation::Linear;
+  // Each key's slope for a smooth curve, worked out once by PrepareSlopes (the loader calls it);
+  // without them Evaluate works out the two it needs, to the same bits.
+  std::vector<float> slopes;
   void Fields(FieldVisitor& v);
   float Evaluate(float time) const;
+  void PrepareSlopes();
 };
 
 struct SpriteKey {

@@ -103,11 +103,9 @@ const std::filesystem::path& Assets::Resolve(std::string_view path) const {
   // Resolving asks the file system about the parts of the path: once per path is enough.
   if (auto it = resolved_.find(path); it != resolved_.end()) return it->second;
   std::filesystem::path full;
-  if (!root_.empty() && root_ != root_.root_path() && IsPlainRelative(path)) {
+  if (const std::filesystem::path* folder = PlainFolderOf(path)) {
     // Links are followed: each folder's once, a file's own only when it is one.
-    const size_t slash = path.rfind('/');
-    const std::string_view folder = slash == std::string_view::npos ? std::string_view() : path.substr(0, slash);
-    full = RealFolder(folder) / path.substr(slash + 1);
+    full = *folder / path.substr(path.rfind('/') + 1);
   } else {
     const std::filesystem::path relative(path);
     if (relative.is_absolute())
@@ -125,9 +123,18 @@ const std::filesystem::path& Assets::Resolve(std::string_view path) const {
   return resolved_.emplace(std::string(path), std::move(full)).first->second;
 }
 
+const std::filesystem::path* Assets::PlainFolderOf(std::string_view path) const {
+  if (root_.empty() || root_ == root_.root_path() || !IsPlainRelative(path)) return nullptr;
+  const size_t slash = path.rfind('/');
+  return &RealFolder(slash == std::string_view::npos ? std::string_view() : path.substr(0, slash));
+}
+
 bool Assets::Exists(std::string_view path) const {
+  // A name its folder does not list is missing: nothing to resolve or keep (most probes).
+  if (const std::filesystem::path* folder = PlainFolderOf(path))
+    if (!ListingOf(folder->native()).contains(path.substr(path.rfind('/') + 1))) return false;
   try {
-    const std::filesystem::path full = Resolve(path);
+    const std::filesystem::path& full = Resolve(path);
     // A link was resolved to its target above; a link to a link is asked about directly.
     const Entry entry = EntryOf(full);
     return entry == Entry::Link ? std::filesystem::exists(full) : entry == Entry::Present;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <glm/gtc/quaternion.hpp>
@@ -223,6 +224,19 @@ TEST(AnimationClipPlayback, ATurnFollowsEveryAngleThatMoves) {
     expected.transform().SetLocalEulerAngles({x, 0, z});
     EXPECT_NEAR(std::abs(glm::dot(expected.transform().localRotation(), arm.transform().localRotation())), 1, 1e-4f)
         << "at x " << x << ", z " << z;
+  }
+}
+
+// A loaded clip keeps its keys' slopes worked out; a curve without them must give the same bits.
+TEST(AnimationClipPlayback, KeptSlopesGiveTheSameValues) {
+  PropertyCurve worked{"", "localPosition.x", {{0, 0}, {0.3f, 2}, {0.5f, -1}, {0.9f, 4}, {1, 4}}, CurveInterpolation::Smooth};
+  PropertyCurve kept = worked;
+  kept.PrepareSlopes();
+  ASSERT_EQ(kept.slopes.size(), kept.keys.size());
+  for (int i = 0; i <= 100; ++i) {
+    const float t = i / 100.f;
+    const float a = worked.Evaluate(t), b = kept.Evaluate(t);
+    EXPECT_EQ(std::memcmp(&a, &b, sizeof a), 0) << "at " << t << ": " << a << " and " << b;
   }
 }
 
