@@ -24,6 +24,18 @@ std::map<std::type_index, LoaderEntry>& Loaders() {
   return loaders;
 }
 
+// Names below the root with nothing to normalise: no empty, "." or ".." parts, no leading slash.
+bool IsPlainRelative(std::string_view path) {
+  if (path.empty() || path.find('\\') != std::string_view::npos) return false;
+  for (size_t start = 0; start <= path.size();) {
+    const size_t end = std::min(path.find('/', start), path.size());
+    const std::string_view part = path.substr(start, end - start);
+    if (part.empty() || part == "." || part == "..") return false;
+    start = end + 1;
+  }
+  return true;
+}
+
 }  // namespace
 
 Assets::Assets(World& world) : world_(world), root_(world.dataDir()) {
@@ -75,22 +87,6 @@ const std::filesystem::path& Assets::RealFolder(std::string_view relative) const
   if (!relative.empty() && EntryOf(real) == Entry::Link) real = std::filesystem::weakly_canonical(real);
   return resolvedFolders_.emplace(std::string(relative), std::move(real)).first->second;
 }
-
-namespace {
-
-// Names below the root with nothing to normalise: no empty, "." or ".." parts, no leading slash.
-bool IsPlainRelative(std::string_view path) {
-  if (path.empty() || path.find('\\') != std::string_view::npos) return false;
-  for (size_t start = 0; start <= path.size();) {
-    const size_t end = std::min(path.find('/', start), path.size());
-    const std::string_view part = path.substr(start, end - start);
-    if (part.empty() || part == "." || part == "..") return false;
-    start = end + 1;
-  }
-  return true;
-}
-
-}  // namespace
 
 bool HasExtension(std::string_view path) {
   const size_t slash = path.rfind('/');
