@@ -5,6 +5,7 @@
 #include <functional>
 #include <glm/common.hpp>
 #include <string_view>
+#include <utility>
 
 namespace rw {
 namespace {
@@ -286,6 +287,40 @@ size_t DirtyRectDevice::VeilOf(const std::vector<Draw>& draws, const RectF& scre
   return draws.size();
 }
 
+size_t DirtyRectDevice::CoverOf(const std::vector<Draw>& draws, const RectF& screen) {
+  for (size_t k = draws.size(); k-- > 0;)
+    if (Covers(draws[k], screen)) return k;
+  return draws.size();
+}
+
+void DirtyRectDevice::KeepUnder(size_t cover) {
+  const RectF screen{0, 0, static_cast<float>(size().x), static_cast<float>(size().y)};
+  std::vector<Draw> over(std::make_move_iterator(frame_.begin() + static_cast<long>(cover)), std::make_move_iterator(frame_.end()));
+  frame_.resize(cover);
+  std::vector<RectF> todo = std::exchange(pending_, {});
+  if (!underValid_ || !(clear_ == lastClear_))
+    todo = {screen};
+  else
+    for (const RectF& r : Changes(lastUnder_, frame_)) todo.push_back(r);
+  double budget = kWholeShare * Area(screen);
+  device_.BeginTarget(under_, std::nullopt);
+  for (RectF r : todo) {
+    const float rows = budget >= Area(r) ? r.h : std::floor(static_cast<float>(budget) / std::max(1.0f, r.w));
+    if (rows < r.h) pending_.push_back({r.x, r.y + rows, r.w, r.h - rows});  // the rest, another frame
+    if (rows <= 0) continue;
+    r.h = rows;
+    budget -= Area(r);
+    device_.PushClip(r);
+    PlayIn(r, false);
+    device_.PopClip();
+  }
+  device_.EndTarget();
+  underValid_ = true;
+  underSize_ = size();
+  lastUnder_ = frame_;
+  frame_.insert(frame_.end(), std::make_move_iterator(over.begin()), std::make_move_iterator(over.end()));
+}
+
 void DirtyRectDevice::DrawUnder(size_t veil, bool keeps) {
   const glm::ivec2 size = device_.size();
   const RectF screen{0, 0, static_cast<float>(size.x), static_cast<float>(size.y)};
@@ -295,11 +330,13 @@ void DirtyRectDevice::DrawUnder(size_t veil, bool keeps) {
   bool whole = !keeps || !underValid_ || size != underSize_ || !(clear_ == lastClear_);
   if (!whole) {
     changes = Changes(lastUnder_, frame_);
+    changes.insert(changes.end(), pending_.begin(), pending_.end());
     double area = 0;
     for (const RectF& r : changes) area += Area(r);
     whole = area > kWholeShare * Area(screen);
   }
   if (whole) changes = {screen};
+  pending_.clear();
   device_.BeginTarget(under_, std::nullopt);
   for (const RectF& r : changes) {
     device_.PushClip(r);
@@ -320,6 +357,7 @@ void DirtyRectDevice::Release() {
   under_ = {};
   underValid_ = false;
   lastUnder_.clear();
+  pending_.clear();
 }
 
 void DirtyRectDevice::EndFrame() {
@@ -329,10 +367,15 @@ void DirtyRectDevice::EndFrame() {
   // Under a veil (a fade) every pixel changes, yet what is under it mostly does not: that is
   // kept in a texture of its own, drawn again where it changed, and copied under the veil.
   // The frame after the veil went is that texture again, where it changed, rather than all of it.
+  // While the screen is covered the texture is kept up to date, half of the screen a frame at
+  // most, so that a new scene's first frame under the veil draws only what is left of it.
   const size_t veil = VeilOf(frame_, screenRect);
   const bool veiled = veil < frame_.size();
-  if (veiled && !under_) under_ = device_.CreateTargetTexture(size);
-  if ((veiled || underValid_) && under_ && device_.TextureSize(under_) == size) {
+  const size_t cover = veiled ? frame_.size() : CoverOf(frame_, screenRect);
+  const bool covered = cover < frame_.size();
+  if ((veiled || covered) && !under_) under_ = device_.CreateTargetTexture(size);
+  const bool underFits = under_ && device_.TextureSize(under_) == size;
+  if (underFits && (veiled || (underValid_ && !covered))) {
     const bool keeps = device_.BeginFrameKeeping();
     if (!keeps) device_.BeginFrame(clear_);
     DrawUnder(veil, keeps);
@@ -340,7 +383,10 @@ void DirtyRectDevice::EndFrame() {
     redrawn_ = screen;
     return Finish(size);
   }
-  underValid_ = false;
+  if (underFits && covered)
+    KeepUnder(cover);
+  else
+    underValid_ = false;
   std::vector<RectF> changes;
   bool whole = !drawnBefore_ || size != lastSize_ || !(clear_ == lastClear_);
   if (!whole) {

@@ -62,6 +62,11 @@ class DirtyRectDevice final : public RenderDevice {
   static bool Covers(const Draw& d, const RectF& area, bool opaque = true);
   // The last translucent plain box over the whole screen, or the number of draws.
   static size_t VeilOf(const std::vector<Draw>& draws, const RectF& screen);
+  // The last box hiding the whole screen, or the number of draws.
+  static size_t CoverOf(const std::vector<Draw>& draws, const RectF& screen);
+  // While the screen is covered: the draws before `cover` into their texture where they changed,
+  // as much as a frame allows; the rest is left for the next frames.
+  void KeepUnder(size_t cover);
   // The rectangles where the draws of a frame differ from those of the frame before.
   static std::vector<RectF> Changes(const std::vector<Draw>& before, const std::vector<Draw>& now);
   // The frame's draws before `veil` into their texture where they changed, then that texture,
@@ -91,6 +96,7 @@ class DirtyRectDevice final : public RenderDevice {
   std::vector<Draw> lastUnder_;
   bool underValid_ = false;
   glm::ivec2 underSize_{0};
+  std::vector<RectF> pending_;  // of the texture, still to be drawn again
 };
 
 }  // namespace rw

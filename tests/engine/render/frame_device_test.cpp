@@ -16,7 +16,7 @@
 namespace rw::test {
 namespace {
 
-// The offscreen target, counting the draws and the textures that reach it.
+// The offscreen target, counting the draws that reach the screen and the textures made.
 class CountingDevice final : public RenderDevice {
  public:
   explicit CountingDevice(glm::ivec2 size) : device_(MakeOffscreenDevice(size)) {}
@@ -33,15 +33,21 @@ class CountingDevice final : public RenderDevice {
   void BeginFrame(Color clear) override { device_->BeginFrame(clear); }
   bool BeginFrameKeeping() override { return device_->BeginFrameKeeping(); }
   void DrawTriangles(TextureId t, std::span<const Vertex> v, std::span<const int> i, BlendMode b) override {
-    ++draws;
+    draws += !inTarget_;
     device_->DrawTriangles(t, v, i, b);
   }
   void PushClip(const RectF& r) override { device_->PushClip(r); }
   void PopClip() override { device_->PopClip(); }
   void EndFrame() override { device_->EndFrame(); }
   TextureId CreateTargetTexture(glm::ivec2 s) override { return device_->CreateTargetTexture(s); }
-  void BeginTarget(TextureId t, std::optional<Color> clear) override { device_->BeginTarget(t, clear); }
-  void EndTarget() override { device_->EndTarget(); }
+  void BeginTarget(TextureId t, std::optional<Color> clear) override {
+    inTarget_ = true;
+    device_->BeginTarget(t, clear);
+  }
+  void EndTarget() override {
+    inTarget_ = false;
+    device_->EndTarget();
+  }
   bool SavePng(const std::filesystem::path& file) override { return device_->SavePng(file); }
   bool ReadPixels(std::span<uint8_t> rgba) override { return device_->ReadPixels(rgba); }
 
@@ -53,6 +59,7 @@ class CountingDevice final : public RenderDevice {
 
  private:
   std::unique_ptr<RenderDevice> device_;
+  bool inTarget_ = false;
 };
 
 int MostDifferent(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b) {
@@ -100,7 +107,7 @@ TEST(RenderCover, NothingUnderAnOpaqueBoxOverTheScreenIsDrawn) {
   frame.FillRect({0, 0, 100, 80}, Color::Black());
   frame.FillRect({40, 30, 10, 10}, {0, 1, 0, 1});
   frame.EndFrame();
-  EXPECT_EQ(screen.draws, 2);  // the cover and what is over it
+  EXPECT_EQ(screen.draws, 2);  // on screen: the cover and what is over it
   EXPECT_TRUE(frame.coveredLastFrame());
   const std::vector<uint8_t> px = screen.Pixels();
   auto at = [&](int x, int y) { return std::array{px[(y * 100 + x) * 4], px[(y * 100 + x) * 4 + 1], px[(y * 100 + x) * 4 + 2]}; };
@@ -130,8 +137,9 @@ TEST(RenderVeil, FramesUnderAFadeLookAsTheSameFramesDrawnStraight) {
     }
   const TextureId onKept = kept.CreateTexture(16, 16, disc.data()), onStraight = straight->CreateTexture(16, 16, disc.data());
   for (int i = 0; i < 40; ++i) {
-    // Veiled from the 5th frame to the 30th, a frame without one before and after.
-    const bool veiled = i >= 5 && i < 30;
+    // Veiled from the 5th frame to the 30th but for a stretch covered whole, during which what is
+    // under changes much (as a new scene comes), a frame without one before and after.
+    const bool covered = i >= 12 && i < 18, veiled = i >= 5 && i < 30 && !covered;
     auto draw = [&](RenderDevice& d, TextureId t) {
       d.BeginFrame({0.9f, 0.8f, 0.7f, 1});
       d.FillRect({10, 10, 40, 30}, {0.2f, 0.4f, 0.6f, 1});  // still
@@ -140,7 +148,9 @@ TEST(RenderVeil, FramesUnderAFadeLookAsTheSameFramesDrawnStraight) {
       const int quad[] = {0, 1, 2, 0, 2, 3};
       d.DrawTriangles(t, turned, quad, BlendMode::Alpha);
       d.FillRect({static_cast<float>(i * 2), 40, 20, 20}, {1, 0, 0, 0.8f});  // moving under the veil
+      if (i >= 17) d.FillRect({0, 50, 120, 40}, {0.3f, 0.7f, 0.2f, 0.9f});     // new, under the cover
       if (veiled) d.FillRect({0, 0, 120, 90}, {0.04f, 0.05f, 0.1f, 0.1f + 0.03f * static_cast<float>(i - 5)});
+      if (covered) d.FillRect({0, 0, 120, 90}, {0.04f, 0.05f, 0.1f, 1});
       d.FillRect({100, static_cast<float>(i), 10, 10}, {0, 1, 0, 1});  // moving over it
       d.EndFrame();
     };
