@@ -77,7 +77,7 @@ GameSession::~GameSession() {
 }
 
 void GameSession::LeaveWorldToExit() {
-  // Freeing every object, component and cached document one by one is a tenth of a short sim.
+  // Freeing every object, component and cached document one by one was 5-8 % of a short sim.
   static auto* left = new std::vector<std::unique_ptr<World>>();
   left->push_back(std::move(world_));
 }

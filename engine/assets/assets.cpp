@@ -24,6 +24,18 @@ std::map<std::type_index, LoaderEntry>& Loaders() {
   return loaders;
 }
 
+// Names below the root with nothing to normalise: no empty, "." or ".." parts, no leading slash.
+bool IsPlainRelative(std::string_view path) {
+  if (path.empty() || path.find('\\') != std::string_view::npos) return false;
+  for (size_t start = 0; start <= path.size();) {
+    const size_t end = std::min(path.find('/', start), path.size());
+    const std::string_view part = path.substr(start, end - start);
+    if (part.empty() || part == "." || part == "..") return false;
+    start = end + 1;
+  }
+  return true;
+}
+
 }  // namespace
 
 Assets::Assets(World& world) : world_(world), root_(world.dataDir()) {
@@ -76,22 +88,6 @@ const std::filesystem::path& Assets::RealFolder(std::string_view relative) const
   return resolvedFolders_.emplace(std::string(relative), std::move(real)).first->second;
 }
 
-namespace {
-
-// Names below the root with nothing to normalise: no empty, "." or ".." parts, no leading slash.
-bool IsPlainRelative(std::string_view path) {
-  if (path.empty() || path.find('\\') != std::string_view::npos) return false;
-  for (size_t start = 0; start <= path.size();) {
-    const size_t end = std::min(path.find('/', start), path.size());
-    const std::string_view part = path.substr(start, end - start);
-    if (part.empty() || part == "." || part == "..") return false;
-    start = end + 1;
-  }
-  return true;
-}
-
-}  // namespace
-
 bool HasExtension(std::string_view path) {
   const size_t slash = path.rfind('/');
   const std::string_view name = slash == std::string_view::npos ? path : path.substr(slash + 1);
@@ -103,11 +99,9 @@ const std::filesystem::path& Assets::Resolve(std::string_view path) const {
   // Resolving asks the file system about the parts of the path: once per path is enough.
   if (auto it = resolved_.find(path); it != resolved_.end()) return it->second;
   std::filesystem::path full;
-  if (!root_.empty() && root_ != root_.root_path() && IsPlainRelative(path)) {
+  if (const std::filesystem::path* folder = PlainFolderOf(path)) {
     // Links are followed: each folder's once, a file's own only when it is one.
-    const size_t slash = path.rfind('/');
-    const std::string_view folder = slash == std::string_view::npos ? std::string_view() : path.substr(0, slash);
-    full = RealFolder(folder) / path.substr(slash + 1);
+    full = *folder / path.substr(path.rfind('/') + 1);
   } else {
     const std::filesystem::path relative(path);
     if (relative.is_absolute())
@@ -125,9 +119,18 @@ const std::filesystem::path& Assets::Resolve(std::string_view path) const {
   return resolved_.emplace(std::string(path), std::move(full)).first->second;
 }
 
+const std::filesystem::path* Assets::PlainFolderOf(std::string_view path) const {
+  if (root_.empty() || root_ == root_.root_path() || !IsPlainRelative(path)) return nullptr;
+  const size_t slash = path.rfind('/');
+  return &RealFolder(slash == std::string_view::npos ? std::string_view() : path.substr(0, slash));
+}
+
 bool Assets::Exists(std::string_view path) const {
+  // A name its folder does not list is missing: nothing to resolve or keep (most probes).
+  if (const std::filesystem::path* folder = PlainFolderOf(path))
+    if (!ListingOf(folder->native()).contains(path.substr(path.rfind('/') + 1))) return false;
   try {
-    const std::filesystem::path full = Resolve(path);
+    const std::filesystem::path& full = Resolve(path);
     // A link was resolved to its target above; a link to a link is asked about directly.
     const Entry entry = EntryOf(full);
     return entry == Entry::Link ? std::filesystem::exists(full) : entry == Entry::Present;

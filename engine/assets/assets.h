@@ -74,6 +74,8 @@ class Assets : public WorldSystem {
   Entry EntryOf(const std::filesystem::path& file) const;
   // A folder below the root (by its relative path, "" for the root) with its links followed.
   const std::filesystem::path& RealFolder(std::string_view relative) const;
+  // The real folder of a path with nothing to normalise below a usable root, else null.
+  const std::filesystem::path* PlainFolderOf(std::string_view path) const;
 
   World& world_;
   std::filesystem::path root_;
