@@ -20,6 +20,8 @@ constexpr size_t kMaxRects = 8;
 constexpr double kJoinWaste = 0.25;
 // How far ahead the comparison looks for a draw that was added or removed.
 constexpr size_t kLookAhead = 16;
+// A colour this opaque is drawn as fully opaque (its byte is 255).
+constexpr float kOpaqueAlpha = 1 - 0.5f / 255;
 
 float Right(const RectF& r) { return r.x + r.w; }
 float Bottom(const RectF& r) { return r.y + r.h; }
@@ -151,6 +153,8 @@ void DirtyRectDevice::DrawTriangles(TextureId texture, std::span<const Vertex> v
                                     BlendMode blend) {
   if (targets_ > 0) return device_.DrawTriangles(texture, vertices, indices, blend);
   if (vertices.empty() || indices.empty()) return;
+  // Blended at no alpha it leaves every pixel as it was (a fade at its clearest).
+  if (blend != BlendMode::Opaque && std::all_of(vertices.begin(), vertices.end(), [](const Vertex& v) { return v.color.a <= 0; })) return;
   glm::vec2 lo = vertices.front().position, hi = lo;
   for (const Vertex& v : vertices) lo = glm::min(lo, v.position), hi = glm::max(hi, v.position);
   RectF bounds = Intersect(PixelBounds(lo, hi), {0, 0, static_cast<float>(size().x), static_cast<float>(size().y)});
@@ -190,7 +194,7 @@ void DirtyRectDevice::EndTarget() {
   targets_ = std::max(0, targets_ - 1);
 }
 
-std::vector<RectF> DirtyRectDevice::Changes() const {
+std::vector<RectF> DirtyRectDevice::Changes(const std::vector<Draw>& before, const std::vector<Draw>& now) {
   std::vector<RectF> rects;
   auto changed = [&](const Draw& d) { MarkDraw(rects, d.vertices, d.indices, d.bounds); };
   // Draws found in both frames in the same order leave their pixels as they were wherever
@@ -201,31 +205,59 @@ std::vector<RectF> DirtyRectDevice::Changes() const {
     return in.size();
   };
   size_t i = 0, j = 0;
-  while (i < last_.size() && j < frame_.size()) {
-    if (last_[i] == frame_[j]) {
+  while (i < before.size() && j < now.size()) {
+    if (before[i] == now[j]) {
       ++i, ++j;
       continue;
     }
-    const size_t inLast = find(last_, i + 1, frame_[j]);    // the draws before it went away
-    const size_t inFrame = find(frame_, j + 1, last_[i]);  // the draws before it are new
-    if (inLast < last_.size() && (inFrame == frame_.size() || inLast - i <= inFrame - j)) {
-      while (i < inLast) changed(last_[i++]);
-    } else if (inFrame < frame_.size()) {
-      while (j < inFrame) changed(frame_[j++]);
+    const size_t inLast = find(before, i + 1, now[j]);    // the draws before it went away
+    const size_t inFrame = find(now, j + 1, before[i]);  // the draws before it are new
+    if (inLast < before.size() && (inFrame == now.size() || inLast - i <= inFrame - j)) {
+      while (i < inLast) changed(before[i++]);
+    } else if (inFrame < now.size()) {
+      while (j < inFrame) changed(now[j++]);
     } else {
-      changed(last_[i++]);
-      changed(frame_[j++]);
+      changed(before[i++]);
+      changed(now[j++]);
     }
   }
-  while (i < last_.size()) changed(last_[i++]);
-  while (j < frame_.size()) changed(frame_[j++]);
+  while (i < before.size()) changed(before[i++]);
+  while (j < now.size()) changed(now[j++]);
   JoinToFew(rects);
   return rects;
+}
+
+bool DirtyRectDevice::Covers(const Draw& d, const RectF& area, bool opaque) {
+  if (d.blend == BlendMode::Additive || d.indices.size() != 6 || d.vertices.size() != 4) return false;
+  if (opaque && d.texture && d.blend != BlendMode::Opaque) return false;
+  glm::vec2 lo = d.vertices.front().position, hi = lo;
+  for (const Vertex& v : d.vertices) {
+    if (opaque && v.color.a < kOpaqueAlpha) return false;
+    lo = glm::min(lo, v.position), hi = glm::max(hi, v.position);
+  }
+  // Four corners of an upright box: each shares its x with one corner and its y with another.
+  for (const Vertex& v : d.vertices)
+    if ((v.position.x != lo.x && v.position.x != hi.x) || (v.position.y != lo.y && v.position.y != hi.y)) return false;
+  const int first[] = {d.indices[0], d.indices[1], d.indices[2]};
+  int shared = 0;
+  for (int k = 3; k < 6; ++k) shared += std::count(first, first + 3, d.indices[k]) > 0;
+  RectF box{lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+  if (d.clipped) box = Intersect(box, d.clip);
+  // Pixels are covered whole only well inside the box's edges, which the device rounds.
+  return shared == 2 && box.x <= std::floor(area.x) && box.y <= std::floor(area.y) && Right(box) >= std::ceil(Right(area)) &&
+         Bottom(box) >= std::ceil(Bottom(area));
 }
 
 void DirtyRectDevice::PlayIn(const RectF& area, bool cleared) {
   size_t from = 0;
   const glm::vec2 s(size());
+  // Nothing under the last opaque box over the whole area shows: a screen-wide fade at its darkest.
+  for (size_t k = frame_.size(); k-- > 0;)
+    if (Covers(frame_[k], area)) {
+      for (; k < frame_.size(); ++k)
+        if (Overlap(frame_[k].bounds, area)) Play(frame_[k]);
+      return;
+    }
   if (backdrop_) {
     device_.DrawTexture(backdrop_, {0, 0, s.x, s.y}, Color::White(), {0, 0, 1, 1}, BlendMode::Opaque);
     from = backdropDraws_;
@@ -242,13 +274,77 @@ void DirtyRectDevice::Play(const Draw& d) {
   if (d.clipped) device_.PopClip();
 }
 
+size_t DirtyRectDevice::VeilOf(const std::vector<Draw>& draws, const RectF& screen) {
+  for (size_t k = draws.size(); k-- > 0;) {
+    const Draw& d = draws[k];
+    if (d.texture || d.blend != BlendMode::Alpha || d.vertices.size() != 4) continue;
+    const Color c = d.vertices.front().color;
+    if (c.a >= kOpaqueAlpha || c.a <= 0) continue;
+    if (std::all_of(d.vertices.begin(), d.vertices.end(), [&](const Vertex& v) { return v.color == c; }) && Covers(d, screen, false))
+      return k;
+  }
+  return draws.size();
+}
+
+void DirtyRectDevice::DrawUnder(size_t veil, bool keeps) {
+  const glm::ivec2 size = device_.size();
+  const RectF screen{0, 0, static_cast<float>(size.x), static_cast<float>(size.y)};
+  std::vector<Draw> over(std::make_move_iterator(frame_.begin() + static_cast<long>(veil)), std::make_move_iterator(frame_.end()));
+  frame_.resize(veil);
+  std::vector<RectF> changes;
+  bool whole = !keeps || !underValid_ || size != underSize_ || !(clear_ == lastClear_);
+  if (!whole) {
+    changes = Changes(lastUnder_, frame_);
+    double area = 0;
+    for (const RectF& r : changes) area += Area(r);
+    whole = area > kWholeShare * Area(screen);
+  }
+  if (whole) changes = {screen};
+  device_.BeginTarget(under_, std::nullopt);
+  for (const RectF& r : changes) {
+    device_.PushClip(r);
+    PlayIn(r, false);
+    device_.PopClip();
+  }
+  device_.EndTarget();
+  device_.DrawTexture(under_, screen, Color::White(), {0, 0, 1, 1}, BlendMode::Opaque);
+  for (const Draw& d : over) Play(d);
+  underValid_ = true;
+  underSize_ = size;
+  lastUnder_ = frame_;
+  frame_.insert(frame_.end(), std::make_move_iterator(over.begin()), std::make_move_iterator(over.end()));
+}
+
+void DirtyRectDevice::Release() {
+  if (under_) device_.DestroyTexture(under_);
+  under_ = {};
+  underValid_ = false;
+  lastUnder_.clear();
+}
+
 void DirtyRectDevice::EndFrame() {
   const glm::ivec2 size = device_.size();
   const double screen = static_cast<double>(size.x) * size.y;
+  const RectF screenRect{0, 0, static_cast<float>(size.x), static_cast<float>(size.y)};
+  // Under a veil (a fade) every pixel changes, yet what is under it mostly does not: that is
+  // kept in a texture of its own, drawn again where it changed, and copied under the veil.
+  // The frame after the veil went is that texture again, where it changed, rather than all of it.
+  const size_t veil = VeilOf(frame_, screenRect);
+  const bool veiled = veil < frame_.size();
+  if (veiled && !under_) under_ = device_.CreateTargetTexture(size);
+  if ((veiled || underValid_) && under_ && device_.TextureSize(under_) == size) {
+    const bool keeps = device_.BeginFrameKeeping();
+    if (!keeps) device_.BeginFrame(clear_);
+    DrawUnder(veil, keeps);
+    underValid_ = veiled;
+    redrawn_ = screen;
+    return Finish(size);
+  }
+  underValid_ = false;
   std::vector<RectF> changes;
   bool whole = !drawnBefore_ || size != lastSize_ || !(clear_ == lastClear_);
   if (!whole) {
-    changes = Changes();
+    changes = Changes(last_, frame_);
     double area = 0;
     for (const RectF& r : changes) area += Area(r);
     whole = area > kWholeShare * screen || !device_.BeginFrameKeeping();
@@ -266,7 +362,13 @@ void DirtyRectDevice::EndFrame() {
       redrawn_ += Area(r);
     }
   }
+  Finish(size);
+}
+
+void DirtyRectDevice::Finish(glm::ivec2 size) {
   device_.EndFrame();
+  const RectF screen{0, 0, static_cast<float>(size.x), static_cast<float>(size.y)};
+  covered_ = std::any_of(frame_.begin(), frame_.end(), [&](const Draw& d) { return Covers(d, screen); });
   drawnBefore_ = true;
   lastSize_ = size;
   lastClear_ = clear_;

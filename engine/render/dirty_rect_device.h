@@ -18,6 +18,10 @@ class DirtyRectDevice final : public RenderDevice {
 
   // Pixels drawn in the last frame (the screen's area when it was drawn whole).
   double redrawnLastFrame() const { return redrawn_; }
+  // Whether the last frame ended under an opaque box over the whole screen.
+  bool coveredLastFrame() const { return covered_; }
+  // Gives back the texture kept for what is under a veil.
+  void Release();
   // The frame's draws so far are also in `texture`, opaque and of the screen's size: wherever they
   // have to be drawn again, it is copied instead. They still count as themselves in the comparison.
   void SetBackdrop(TextureId texture);
@@ -54,8 +58,16 @@ class DirtyRectDevice final : public RenderDevice {
     bool operator==(const Draw& other) const;
   };
 
-  // The rectangles where this frame's draws differ from the last frame's.
-  std::vector<RectF> Changes() const;
+  // Whether `d` is an upright box over all of `area`; with `opaque`, one that hides what is under it.
+  static bool Covers(const Draw& d, const RectF& area, bool opaque = true);
+  // The last translucent plain box over the whole screen, or the number of draws.
+  static size_t VeilOf(const std::vector<Draw>& draws, const RectF& screen);
+  // The rectangles where the draws of a frame differ from those of the frame before.
+  static std::vector<RectF> Changes(const std::vector<Draw>& before, const std::vector<Draw>& now);
+  // The frame's draws before `veil` into their texture where they changed, then that texture,
+  // the veil and the rest onto the screen.
+  void DrawUnder(size_t veil, bool keeps);
+  void Finish(glm::ivec2 size);
   // The frame's pixels inside `area` (the device clipped to it), drawn from the back over the
   // clear colour, or over what is there when `cleared`.
   void PlayIn(const RectF& area, bool cleared);
@@ -73,6 +85,12 @@ class DirtyRectDevice final : public RenderDevice {
   int targets_ = 0;  // BeginTarget calls open
   std::unordered_map<uint32_t, uint64_t> versions_;  // textures whose pixels changed since made
   double redrawn_ = 0;
+  bool covered_ = false;
+  // What the last veiled frame had under its veil, drawn in `under_` (of `underSize_`).
+  TextureId under_;
+  std::vector<Draw> lastUnder_;
+  bool underValid_ = false;
+  glm::ivec2 underSize_{0};
 };
 
 }  // namespace rw

@@ -2,11 +2,19 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <nlohmann/json.hpp>
+#include <utility>
 
+#include "engine/assets/assets.h"
+#include "engine/assets/object_builder.h"
+#include "engine/base/json_reader.h"
+#include "engine/base/log.h"
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
 #include "engine/render/draw_recorder.h"
 #include "engine/render/internal/draw_context.h"
+#include "engine/render/internal/raster_worker.h"
 #include "engine/render/renderer.h"
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_image.h"
@@ -33,7 +41,7 @@ int BucketFor(float scale) { return std::clamp(static_cast<int>(std::ceil(std::l
 
 }  // namespace
 
-RenderSystem::RenderSystem(World& world) : world_(world) {}
+RenderSystem::RenderSystem(World& world) : world_(world), worker_(std::make_unique<RasterWorker>()) {}
 
 RenderSystem::~RenderSystem() {
   if (device_) ReleaseTextures();
@@ -54,6 +62,10 @@ void RenderSystem::Attach(RenderDevice* device) {
 
 void RenderSystem::ReleaseTextures() {
   exact_.clear();
+  prepared_.clear();
+  frameDevice_->Release();
+  worker_->Clear();
+  wanted_.clear();
   staticLayer_.Release(device_);
   for (auto& [key, cached] : textures_) device_->DestroyTexture(cached.texture);
   textures_.clear();
@@ -77,6 +89,7 @@ Camera* RenderSystem::mainCamera() const { return Camera::main(world_); }
 void RenderSystem::Render(World&) {
   if (!device_) return;
   ++frame_;
+  TakePrepared();
   Camera* camera = mainCamera();
   if (camera) camera->SetPixelSize(device_->size());
   device_->BeginFrame(camera ? camera->backgroundColor : Color::Black());
@@ -85,6 +98,13 @@ void RenderSystem::Render(World&) {
   const auto overlays = overlays_;  // a drawer may add or remove overlays
   for (const Overlay& o : overlays) o.draw(*this);
   device_->EndFrame();
+  // A covered screen costs next to nothing to draw: the time goes to what comes next.
+  if (frameDevice_->coveredLastFrame()) {
+    if (!preparing_.empty()) Preview(std::exchange(preparing_, {}));
+    MakePreparedCopies();
+  } else {
+    prepared_.clear();
+  }
   MakeExactCopies();
   std::erase_if(asked_, [&](auto& entry) { return entry.second.last < frame_ - 1; });
   std::erase_if(textures_, [&](auto& entry) {
@@ -106,18 +126,7 @@ void RenderSystem::DrawWorld(Camera& camera, StaticLayer* layer) {
     draw();
     if (recorder.commands().size() > begin) drawn.push_back({drawer, begin, recorder.commands().size()});
   };
-  if (camera.clearFlags == CameraClearFlags::Skybox && camera.backgroundSprite) {
-    // The sky covers the view, keeping its shape.
-    const glm::vec2 screen(device_->size());
-    const glm::vec2 natural = camera.backgroundSprite->naturalSize();
-    const float scale = std::max(screen.x / natural.x, screen.y / natural.y);
-    const glm::vec2 size = natural * scale;
-    const RectF rect{(screen.x - size.x) / 2, (screen.y - size.y) / 2, size.x, size.y};
-    record(&camera, [&] {
-      RectF uv;
-      if (TextureId t = SpriteTexture(*camera.backgroundSprite, {rect.w, rect.h}, &uv)) recorder.DrawTexture(t, rect, Color::White(), uv);
-    });
-  }
+  record(&camera, [&] { DrawSky(camera, recorder); });
   struct Item {
     Renderer* renderer;
     int layer;
@@ -138,6 +147,87 @@ void RenderSystem::DrawWorld(Camera& camera, StaticLayer* layer) {
     layer->Draw(*frameDevice_, recorder, drawn, camera.backgroundColor);
   else
     recorder.Replay(*device_, 0, recorder.commands().size());
+}
+
+void RenderSystem::DrawSky(Camera& camera, RenderDevice& onto) {
+  if (camera.clearFlags != CameraClearFlags::Skybox || !camera.backgroundSprite) return;
+  // The sky covers the view, keeping its shape.
+  const glm::vec2 screen(device_->size());
+  const glm::vec2 natural = camera.backgroundSprite->naturalSize();
+  const float scale = std::max(screen.x / natural.x, screen.y / natural.y);
+  const glm::vec2 size = natural * scale;
+  const RectF rect{(screen.x - size.x) / 2, (screen.y - size.y) / 2, size.x, size.y};
+  RectF uv;
+  if (TextureId t = SpriteTexture(*camera.backgroundSprite, {rect.w, rect.h}, &uv)) onto.DrawTexture(t, rect, Color::White(), uv);
+}
+
+void RenderSystem::Prepare(std::string scene) {
+  if (!device_) return;
+  preparing_ = std::move(scene);
+  prepared_.clear();
+}
+
+void RenderSystem::Preview(const std::string& scene) {
+  Assets& assets = Assets::Of(world_);
+  const bool isFile = scene.find('/') != std::string::npos || scene.ends_with(".json");
+  const std::string where = isFile ? scene : "scenes/" + scene + ".json";
+  world_.BeginLoad();
+  ObjectBuilder builder(assets);
+  try {
+    nlohmann::json read;
+    const nlohmann::json& file = isFile ? (read = ReadJsonFile(scene, scene)) : assets.ReadJson(where);
+    std::vector<GameObject*> roots;
+    const nlohmann::json& objects = file.at("objects");
+    for (size_t i = 0; i < objects.size(); ++i)
+      roots.push_back(&builder.Build(objects[i], nullptr, where, "/objects/" + std::to_string(i)));
+    builder.ResolveRefs(roots);
+    CollectWanted(roots);
+  } catch (const std::exception&) {
+    // The load itself reports what is wrong with the scene.
+  }
+  collecting_ = false;
+  builder.DestroyBuilt();
+  world_.FlushDestroysNow();
+  world_.EndLoad();
+}
+
+void RenderSystem::CollectWanted(const std::vector<GameObject*>& roots) {
+  Camera* camera = nullptr;
+  std::vector<Renderer*> renderers;
+  auto tagged = [](const Camera* c) { return c && c->gameObject().CompareTag("MainCamera"); };
+  std::function<void(GameObject&)> walk = [&](GameObject& go) {
+    if (!go.activeSelf()) return;
+    for (Camera* c : go.GetComponents<Camera>())
+      if (c->enabled() && !c->targetView && (!camera || (tagged(c) && !tagged(camera)))) camera = c;
+    for (Renderer* r : go.GetComponents<Renderer>())
+      if (r->enabled()) renderers.push_back(r);
+    for (Transform* child : go.transform().children()) walk(child->gameObject());
+  };
+  for (GameObject* root : roots) walk(*root);
+  if (!camera) camera = mainCamera();
+  if (!camera) return;
+  camera->SetPixelSize(device_->size());
+  DrawRecorder nowhere(*device_);
+  DrawContext context(*this, nowhere, *camera);
+  collecting_ = true;
+  DrawSky(*camera, nowhere);
+  for (Renderer* r : renderers)
+    if (context.ShownByFacing(r->transform())) r->Draw(context);
+  collecting_ = false;
+}
+
+void RenderSystem::TakePrepared() {
+  for (RasterWorker::Done& done : worker_->TakeFinished()) {
+    const SpriteImage* image = done.job.image.get();
+    wanted_.erase({image, done.job.key});
+    if (!done.error.empty()) Log::Error("{}", done.error);
+    if (done.pixels.empty()) continue;
+    auto it = textures_.find({image, done.job.key});
+    if (it != textures_.end() && !it->second.image.expired()) continue;  // made on demand meanwhile
+    if (it != textures_.end()) device_->DestroyTexture(it->second.texture);
+    const CachedTexture cached{done.job.image, device_->CreateTexture(done.size.x, done.size.y, done.pixels.data()), frame_};
+    textures_.insert_or_assign({image, done.job.key}, cached);
+  }
 }
 
 TextureId RenderSystem::SpriteTexture(const Sprite& sprite, glm::vec2 pixelSize, RectF* uv) {
@@ -170,10 +260,20 @@ RenderSystem::CachedTexture* RenderSystem::RasterFor(const Sprite& sprite, glm::
   if (bucketFits || want.x <= 0 || want.y <= 0 || want.x >= 8192 || want.y >= 8192 ||
       std::max(wholeWant.x, wholeWant.y) > kMaxTextureSide)
     return Raster(sprite, bucket, bucketScale);
+  const int exactKey = kExactKeys + want.x * 8192 + want.y;
+  if (collecting_) {
+    // Ahead of the frame, the size that will hold gets its own raster straight away.
+    int from = 0;
+    CachedTexture* passing = Passing(sprite, bucket, bucketScale, &from);
+    const bool wanted = textures_.contains({&image, exactKey}) || std::any_of(prepared_.begin(), prepared_.end(), [&](const ExactCopy& job) {
+                          return job.key == exactKey && job.image.lock() == sprite.image;
+                        });
+    if (from >= bucket && !wanted) prepared_.push_back({sprite.image, exactKey, from, wholeWant, {}});
+    return passing;
+  }
   Asked& asked = asked_[{&image, want.x, want.y}];
   if (asked.last < frame_ - 1) asked.since = frame_;
   asked.last = frame_;
-  const int exactKey = kExactKeys + want.x * 8192 + want.y;
   if (auto it = textures_.find({&image, exactKey}); it != textures_.end() && !it->second.image.expired()) return &it->second;
   int from = 0;
   CachedTexture* passing = Passing(sprite, bucket, bucketScale, &from);
@@ -196,6 +296,18 @@ void RenderSystem::MakeExactCopies() {
     MakeExactCopy(job);
     budget -= job.size.x * job.size.y;
   }
+}
+
+void RenderSystem::MakePreparedCopies() {
+  int budget = kCopyPixels;
+  std::erase_if(prepared_, [&](const ExactCopy& job) {
+    const std::shared_ptr<const SpriteImage> image = job.image.lock();
+    if (!image) return true;
+    if (budget <= 0 || !textures_.contains({image.get(), job.from})) return false;  // its source is on its way
+    MakeExactCopy(job);
+    budget -= job.size.x * job.size.y;
+    return true;
+  });
 }
 
 void RenderSystem::MakeExactCopy(const ExactCopy& job) {
@@ -228,6 +340,10 @@ RenderSystem::CachedTexture* RenderSystem::Raster(const Sprite& sprite, int key,
   const SpriteImage& image = *sprite.image;
   auto it = textures_.find({&image, key});
   if (it != textures_.end() && !it->second.image.expired()) return &it->second;
+  if (collecting_ && image.isVector()) {
+      if (wanted_.insert({&image, key}).second) worker_->Submit({sprite.image, key, scale});
+    return nullptr;
+  }
   if (it != textures_.end()) device_->DestroyTexture(it->second.texture);
   glm::ivec2 size;
   const std::vector<uint8_t> pixels = image.Rasterize(scale, &size);

@@ -3,6 +3,8 @@
 #include <glm/vec2.hpp>
 #include <map>
 #include <memory>
+#include <set>
+#include <string>
 #include <tuple>
 #include <vector>
 
@@ -17,6 +19,8 @@ class World;
 class Sprite;
 class SpriteImage;
 class Camera;
+class GameObject;
+class RasterWorker;
 
 // Draws the world into an attached device once a frame: the main camera's background, then
 // every enabled Renderer sorted by sorting layer (project.json order), order in layer and
@@ -48,6 +52,13 @@ class RenderSystem final : public WorldSystem, public RenderPhase {
   // Draws one frame now (World::Frame calls this after the end of the frame).
   void Render(World& world) override;
 
+  // The scene that comes next (a name under scenes/ or a scene file). The next time the screen
+  // is covered whole (a loading fade at its darkest), the pictures its first frame would make
+  // are rasterised away from the frame, so that frame makes none. Nothing happens without a device.
+  void Prepare(std::string scene);
+  // Whether a scene asked for by Prepare is still to be looked at or its rasters are still coming.
+  bool preparing() const { return !preparing_.empty() || !wanted_.empty() || !prepared_.empty(); }
+
   // Called after the world's drawers: lowest order first, equal orders in the order added.
   int AddOverlay(int order, OverlayDrawer draw);
   void RemoveOverlay(int id);
@@ -72,7 +83,14 @@ class RenderSystem final : public WorldSystem, public RenderPhase {
  private:
   // With `layer`, the unchanged back of the picture comes from (and goes to) its texture.
   void DrawWorld(Camera& camera, StaticLayer* layer);
+  void DrawSky(Camera& camera, RenderDevice& onto);
   void ReleaseTextures();
+  // Builds `scene` dormant beside the world, draws it nowhere to learn which rasters it wants,
+  // hands those to the worker, and takes the scene down again.
+  void Preview(const std::string& scene);
+  void CollectWanted(const std::vector<GameObject*>& roots);
+  // Finished rasters of the worker go into the cache.
+  void TakePrepared();
 
   struct Overlay {
     int id;
@@ -107,6 +125,8 @@ class RenderSystem final : public WorldSystem, public RenderPhase {
   CachedTexture* Raster(const Sprite& sprite, int key, float scale);
   // Makes the next few of the exact rasters wanted.
   void MakeExactCopies();
+  // Makes the next few of those a preview wants whose bucket's raster is there.
+  void MakePreparedCopies();
   void MakeExactCopy(const ExactCopy& job);
 
   World& world_;
@@ -120,8 +140,13 @@ class RenderSystem final : public WorldSystem, public RenderPhase {
   std::map<std::pair<const SpriteImage*, int>, CachedTexture> textures_;
   std::map<std::tuple<const SpriteImage*, int, int>, Asked> asked_;
   std::vector<ExactCopy> exact_;
+  std::vector<ExactCopy> prepared_;  // exact rasters a preview wants, made while the screen is covered
   TextureId softDot_;
   StaticLayer staticLayer_;
+  std::string preparing_;  // the scene to preview while the screen is covered
+  bool collecting_ = false;  // rasters asked for go to the worker (during a preview)
+  std::unique_ptr<RasterWorker> worker_;
+  std::set<std::pair<const SpriteImage*, int>> wanted_;  // handed to the worker, not back yet
   int frame_ = 0;
   int drawnLastFrame_ = 0;
 };

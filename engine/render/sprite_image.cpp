@@ -101,7 +101,7 @@ std::shared_ptr<SpriteImage> SpriteImage::FromPixels(int width, int height, std:
   return image;
 }
 
-std::vector<uint8_t> SpriteImage::Rasterize(float scale, glm::ivec2* size) const {
+std::vector<uint8_t> SpriteImage::Rasterize(float scale, glm::ivec2* size, std::string* error) const {
   if (!isVector()) {
     if (!encoded_.empty()) {
       glm::ivec2 decoded{0};
@@ -119,7 +119,11 @@ std::vector<uint8_t> SpriteImage::Rasterize(float scale, glm::ivec2* size) const
   const int h = std::max(1, static_cast<int>(std::lround(naturalSize_.y * scale)));
   SDL_Surface* surface = RasterizeSvg(svg_, w, h);
   if (!surface) {
-    Log::Error("Render: cannot rasterise {}: {}", file_, IMG_GetError());
+    const std::string why = fmt::format("Render: cannot rasterise {}: {}", file_, IMG_GetError());
+    if (error)
+      *error = why;
+    else
+      Log::Error("{}", why);
     *size = {0, 0};
     return {};
   }

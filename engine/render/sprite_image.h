@@ -21,8 +21,9 @@ class SpriteImage {
   glm::ivec2 naturalSize() const { return naturalSize_; }
   bool isVector() const { return !svg_.empty(); }
   // Straight-alpha RGBA8 at `scale` times the natural size (vector pictures only; a bitmap
-  // always gives its own pixels). `size` receives the pixel size.
-  std::vector<uint8_t> Rasterize(float scale, glm::ivec2* size) const;
+  // always gives its own pixels). `size` receives the pixel size. A failure is logged, or given
+  // in `error` when asked for (a vector picture may be rasterised on any thread that way).
+  std::vector<uint8_t> Rasterize(float scale, glm::ivec2* size, std::string* error = nullptr) const;
 
  private:
   std::vector<uint8_t> svg_;

@@ -6,6 +6,7 @@
 #include "engine/base/log.h"
 #include "engine/core/routine_scheduler.h"
 #include "engine/core/world.h"
+#include "engine/render/render_system.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/tween/tween_manager.h"
 #include "engine/ui/button.h"
@@ -166,6 +167,7 @@ void GameManager::StartLoading(const std::string& scene, bool withInterstitial) 
 
 Routine GameManager::LoadLevel(std::string scene, bool withInterstitial) {
   loading_ = true;
+  if (auto* render = world().findSystem<RenderSystem>()) render->Prepare(scene);
   co_await NextFrame();
   FadeOut();
   if (withInterstitial) {

@@ -10,6 +10,8 @@
 #include "engine/input/input_script.h"
 #include "engine/render/offscreen_device.h"
 #include "engine/render/render_system.h"
+#include "engine/scene/scene_manager.h"
+#include "game/core/game_manager.h"
 #include "support/level_session.h"
 
 namespace rw {
@@ -94,6 +96,33 @@ TEST_P(DrawnFrames, DrawnWhereTheyChangedMatchFramesDrawnWhole) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, DrawnFrames, testing::Values("level1", "level6", "level11", "level15"));
+
+// The same through a level load, from one area to the next: the fade's veil over what is under
+// it, the screen covered whole, the next level's pictures made meanwhile, the fade back.
+TEST(DrawnFramesThroughALoad, MatchFramesDrawnWhole) {
+  SwitchedDevice device({375, 667});
+  test::LevelSession session("level24");
+  World& world = session.world();
+  auto& rs = world.system<RenderSystem>();
+  rs.Attach(&device);
+  for (int frame = 0; frame < 30; ++frame) world.Frame(1.0 / 60);
+  GameManager::Instance->GoLevel("level9");
+  int standing = 0;
+  for (int frame = 1; standing < 30; ++frame) {
+    ASSERT_LT(frame, 600) << "the level did not load";
+    world.Frame(1.0 / 60);
+    if (!GameManager::Instance->loading()) ++standing;
+    if (frame % 3 != 0) continue;
+    const std::vector<uint8_t> kept = device.Pixels();
+    device.keeps = false;
+    rs.Render(world);
+    device.keeps = true;
+    const std::vector<uint8_t> whole = device.Pixels();
+    ASSERT_EQ(Differing(kept, whole, 64), 0) << "frame " << frame;
+    ASSERT_LT(Differing(kept, whole, 2), 0.03 * 375 * 667) << "frame " << frame;
+  }
+  EXPECT_EQ(SceneManager::Of(world).activeSceneName(), "level9");
+}
 
 }  // namespace
 }  // namespace rw

@@ -99,6 +99,7 @@ SdlDevice::SdlDevice(SDL_Renderer* renderer, SDL_Surface* surface)
 
 SdlDevice::~SdlDevice() {
   for (auto& [id, t] : textures_) SDL_DestroyTexture(t);
+  if (fill_) SDL_DestroyTexture(fill_);
   SDL_DestroyRenderer(renderer_);
   if (surface_) SDL_FreeSurface(surface_);
 }
@@ -187,7 +188,7 @@ void SdlDevice::DrawTriangles(TextureId texture, std::span<const Vertex> vertice
     const std::span<const int> quad = indices.subspan(i, std::min<size_t>(6, indices.size() - i));
     if (std::optional<UprightQuad> q = UprightQuadOf(vertices, quad); q && Visible(*q)) {
       FlushTriangles(t, vertices, pending);
-      Blit(t, *q);
+      Blit(t, *q, mode);
     } else if (!q) {
       pending.insert(pending.end(), quad.begin(), quad.end());
     }
@@ -215,18 +216,14 @@ bool SdlDevice::Visible(const UprightQuad& q) const {
   return q.screen.x < s.x && q.screen.y < s.y && q.screen.x + q.screen.w > 0 && q.screen.y + q.screen.h > 0;
 }
 
-void SdlDevice::Blit(SDL_Texture* t, const UprightQuad& q) {
+void SdlDevice::Blit(SDL_Texture* t, const UprightQuad& q, SDL_BlendMode mode) {
   // Edges rounded down, which lands closest to the pixels the triangle fill would cover.
   const int x0 = static_cast<int>(std::floor(q.screen.x)), y0 = static_cast<int>(std::floor(q.screen.y));
   SDL_Rect dst{x0, y0, static_cast<int>(std::floor(q.screen.x + q.screen.w)) - x0,
                static_cast<int>(std::floor(q.screen.y + q.screen.h)) - y0};
   if (dst.w <= 0 || dst.h <= 0) return;
   const SDL_Color c{ToByte(q.color.r), ToByte(q.color.g), ToByte(q.color.b), ToByte(q.color.a)};
-  if (!t) {
-    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
-    SDL_RenderFillRect(renderer_, &dst);
-    return;
-  }
+  if (!t) return Fill(dst, c, mode);
   int w = 0, h = 0;
   SDL_QueryTexture(t, nullptr, nullptr, &w, &h);
   // Texel rectangle, rounded to whole texels the way the sampler would land on them.
@@ -245,6 +242,39 @@ void SdlDevice::Blit(SDL_Texture* t, const UprightQuad& q) {
     SDL_RenderCopy(renderer_, t, &src, &dst);
   SDL_SetTextureColorMod(t, 255, 255, 255);
   SDL_SetTextureAlphaMod(t, 255);
+}
+
+void SdlDevice::Fill(const SDL_Rect& dst, SDL_Color c, SDL_BlendMode mode) {
+  const bool blends = mode != SDL_BLENDMODE_NONE && !(mode == SDL_BLENDMODE_BLEND && c.a == 255);
+  // The software renderer blends a plain fill pixel by pixel; a blit of an opaque texture with
+  // one alpha for all of it goes through its fast path, some three times as fast. That path
+  // wants the texture's channels where the target has them, known for our own surface only.
+  if (!blends || mode != SDL_BLENDMODE_BLEND || !surface_ || surface_->format->format != SDL_PIXELFORMAT_RGBA32) {
+    SDL_SetRenderDrawBlendMode(renderer_, blends ? mode : SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+    SDL_RenderFillRect(renderer_, &dst);
+    SDL_SetRenderDrawBlendMode(renderer_, mode);
+    return;
+  }
+  if (!fill_) {
+    fill_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_XBGR8888, SDL_TEXTUREACCESS_STATIC, kFillSide, kFillSide);
+    if (!fill_) return;
+    SDL_SetTextureBlendMode(fill_, SDL_BLENDMODE_BLEND);
+    fillColor_ = {0, 0, 0, 0};  // nothing written yet
+  }
+  if (fillColor_.a == 0 || fillColor_.r != c.r || fillColor_.g != c.g || fillColor_.b != c.b) {
+    std::vector<uint8_t> pixels(kFillSide * kFillSide * 4);
+    for (size_t i = 0; i < pixels.size(); i += 4) pixels[i] = c.r, pixels[i + 1] = c.g, pixels[i + 2] = c.b, pixels[i + 3] = 255;
+    SDL_UpdateTexture(fill_, nullptr, pixels.data(), kFillSide * 4);
+    fillColor_ = {c.r, c.g, c.b, 255};
+  }
+  SDL_SetTextureAlphaMod(fill_, c.a);
+  for (int y = dst.y; y < dst.y + dst.h; y += kFillSide)
+    for (int x = dst.x; x < dst.x + dst.w; x += kFillSide) {
+      const SDL_Rect tile{x, y, std::min(kFillSide, dst.x + dst.w - x), std::min(kFillSide, dst.y + dst.h - y)};
+      const SDL_Rect src{0, 0, tile.w, tile.h};
+      SDL_RenderCopy(renderer_, fill_, &src, &tile);
+    }
 }
 
 void SdlDevice::PushClip(const RectF& rect) {

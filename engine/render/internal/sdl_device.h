@@ -48,7 +48,10 @@ class SdlDevice : public RenderDevice {
   void ApplyClip();
   void FlushTriangles(SDL_Texture* texture, std::span<const Vertex> vertices, std::vector<int>& indices);
   bool Visible(const UprightQuad& quad) const;
-  void Blit(SDL_Texture* texture, const UprightQuad& quad);
+  void Blit(SDL_Texture* texture, const UprightQuad& quad, SDL_BlendMode mode);
+  void Fill(const SDL_Rect& dst, SDL_Color color, SDL_BlendMode mode);
+
+  static constexpr int kFillSide = 256;
 
   SDL_Renderer* renderer_;
   SDL_Surface* surface_;
@@ -58,6 +61,9 @@ class SdlDevice : public RenderDevice {
   std::vector<SDL_Rect> frameClips_;  // the frame's clips while drawing into a target
   std::vector<SDL_Vertex> scratch_;
   std::vector<int> pendingIndices_;
+  // Plain fills that blend are drawn as tiles of an opaque texture of their colour.
+  SDL_Texture* fill_ = nullptr;
+  SDL_Color fillColor_{0, 0, 0, 0};  // what fill_ holds (alpha 0: nothing yet)
   bool keepsPixels_;              // the frame is drawn into memory of ours, not swapped away
   glm::ivec2 framedSize_{0};     // the size when a frame was last begun (0: none yet)
 };
