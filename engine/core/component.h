@@ -36,7 +36,7 @@ class Component : public Object {
   std::string_view typeName() const;
 
   // Behaviours can be switched off; plain components are always enabled.
-  virtual bool enabled() const { return true; }
+  bool enabled() const { return enabled_; }
   bool isActiveAndEnabled() const;
   bool IsDestroying() const { return destroying_; }
 
@@ -122,16 +122,13 @@ class Component : public Object {
   bool enabledCalled_ = false;  // OnEnable ran and OnDisable has not
   bool destroying_ = false;
   bool startedRoutines_ = false;  // lets teardown skip the routine list for components that never had one
+  bool enabled_ = true;           // switched by a Behaviour alone; a flag, as it is asked every frame
 };
 
 // A component that can be switched off: disabled behaviours get no Update, FixedUpdate or LateUpdate.
 class Behaviour : public Component {
  public:
-  bool enabled() const override { return enabled_; }
   void SetEnabled(bool enabled);
-
- private:
-  bool enabled_ = true;
 };
 
 // `component` as a T, or null. dynamic_cast walks the class chain comparing type names; its answer
