@@ -12,53 +12,35 @@
 #include "engine/render/offscreen_device.h"
 #include "engine/render/render_system.h"
 #include "engine/scene/scene_manager.h"
+#include "support/offscreen_pass_through.h"
 
 namespace rw::test {
 namespace {
 
 // The offscreen target, counting the draws that reach the screen and the textures made.
-class CountingDevice final : public RenderDevice {
+class CountingDevice final : public OffscreenPassThrough {
  public:
-  explicit CountingDevice(glm::ivec2 size) : device_(MakeOffscreenDevice(size)) {}
+  using OffscreenPassThrough::OffscreenPassThrough;
   int draws = 0, textures = 0;
 
-  glm::ivec2 size() const override { return device_->size(); }
   TextureId CreateTexture(int w, int h, const uint8_t* rgba) override {
     ++textures;
-    return device_->CreateTexture(w, h, rgba);
+    return OffscreenPassThrough::CreateTexture(w, h, rgba);
   }
-  void UpdateTexture(TextureId t, int w, int h, const uint8_t* rgba) override { device_->UpdateTexture(t, w, h, rgba); }
-  void DestroyTexture(TextureId t) override { device_->DestroyTexture(t); }
-  glm::ivec2 TextureSize(TextureId t) const override { return device_->TextureSize(t); }
-  void BeginFrame(Color clear) override { device_->BeginFrame(clear); }
-  bool BeginFrameKeeping() override { return device_->BeginFrameKeeping(); }
   void DrawTriangles(TextureId t, std::span<const Vertex> v, std::span<const int> i, BlendMode b) override {
     draws += !inTarget_;
-    device_->DrawTriangles(t, v, i, b);
+    OffscreenPassThrough::DrawTriangles(t, v, i, b);
   }
-  void PushClip(const RectF& r) override { device_->PushClip(r); }
-  void PopClip() override { device_->PopClip(); }
-  void EndFrame() override { device_->EndFrame(); }
-  TextureId CreateTargetTexture(glm::ivec2 s) override { return device_->CreateTargetTexture(s); }
   void BeginTarget(TextureId t, std::optional<Color> clear) override {
     inTarget_ = true;
-    device_->BeginTarget(t, clear);
+    OffscreenPassThrough::BeginTarget(t, clear);
   }
   void EndTarget() override {
     inTarget_ = false;
-    device_->EndTarget();
-  }
-  bool SavePng(const std::filesystem::path& file) override { return device_->SavePng(file); }
-  bool ReadPixels(std::span<uint8_t> rgba) override { return device_->ReadPixels(rgba); }
-
-  std::vector<uint8_t> Pixels() {
-    std::vector<uint8_t> px(static_cast<size_t>(size().x) * size().y * 4);
-    EXPECT_TRUE(ReadPixels(px));
-    return px;
+    OffscreenPassThrough::EndTarget();
   }
 
  private:
-  std::unique_ptr<RenderDevice> device_;
   bool inTarget_ = false;
 };
 
