@@ -163,47 +163,143 @@ void ReadKnownField(const FieldCodec& codec, const Json& j, void* value, ReadCon
   ctx.Fail("no reader for this field");
 }
 
-Json WriteKnownField(const FieldCodec& codec, const void* value, WriteContext& ctx) {
+namespace {
+
+class FieldLister final : public FieldVisitor {
+ public:
+  explicit FieldLister(std::vector<NamedField>& fields) : fields_(fields) {}
+  void Visit(const char* name, FieldRef field) override { fields_.push_back({name, field}); }
+
+ private:
+  std::vector<NamedField>& fields_;
+};
+
+// Builds values as a tree through the calls JsonWriter takes as text, so that one walk of a
+// field's value serves both.
+class JsonTreeWriter {
+ public:
+  void BeginObject() { Open(Json::object()); }
+  void EndObject() { stack_.pop_back(); }
+  void BeginArray() { Open(Json::array()); }
+  void EndArray() { stack_.pop_back(); }
+  void Key(std::string_view key) { key_ = key; }
+  void Null() { Put(nullptr); }
+  void Bool(bool value) { Put(value); }
+  void Number(double value) { Put(value); }
+  void Integer(int64_t value) { Put(value); }
+  void Unsigned(uint64_t value) { Put(value); }
+  void String(std::string_view value) { Put(std::string(value)); }
+  void Value(Json value) { Put(std::move(value)); }
+  Json Take() { return std::move(root_); }
+
+ private:
+  Json& Put(Json value) {
+    if (stack_.empty()) return root_ = std::move(value);
+    Json& open = *stack_.back();
+    if (open.is_object()) return open[key_] = std::move(value);
+    open.push_back(std::move(value));
+    return open.back();
+  }
+  void Open(Json value) { stack_.push_back(&Put(std::move(value))); }
+
+  Json root_;
+  std::vector<Json*> stack_;  // the open arrays and objects, outermost first
+  std::string key_;
+};
+
+template <class Out>
+void WriteValue(const FieldCodec& codec, const void* value, WriteContext& ctx, Out& out);
+
+// Fields by name (dump's order), the last of a name given twice winning, as in an object.
+template <class Out>
+void WriteNamedFields(std::vector<NamedField>& fields, WriteContext& ctx, Out& out) {
+  // A component has a handful of fields: sorted by insertion, which keeps equal names in order.
+  for (size_t i = 1; i < fields.size(); ++i)
+    for (size_t j = i; j > 0 && std::strcmp(fields[j - 1].name, fields[j].name) > 0; --j) std::swap(fields[j - 1], fields[j]);
+  out.BeginObject();
+  for (size_t i = 0; i < fields.size(); ++i) {
+    if (i + 1 < fields.size() && std::strcmp(fields[i].name, fields[i + 1].name) == 0) continue;
+    out.Key(fields[i].name);
+    WriteValue(*fields[i].field.codec, fields[i].field.value, ctx, out);
+  }
+  out.EndObject();
+}
+
+template <class Out>
+void WriteKnownValue(const FieldCodec& codec, const void* value, WriteContext& ctx, Out& out) {
   switch (codec.kind) {
-    case FieldKind::Bool: return *static_cast<const bool*>(value);
+    case FieldKind::Bool: out.Bool(*static_cast<const bool*>(value)); return;
     case FieldKind::Number:
-      if (!codec.integral) return codec.number(value);
-      if (codec.isSigned) return codec.whole(value);
-      return static_cast<unsigned long long>(codec.whole(value));
-    case FieldKind::Text: return *static_cast<const std::string*>(value);
-    case FieldKind::Floats: {
-      Json out = Json::array();
-      for (int i = 0; i < codec.count; ++i) out.push_back(static_cast<const float*>(value)[i]);
-      return out;
-    }
+      if (!codec.integral) out.Number(codec.number(value));
+      else if (codec.isSigned) out.Integer(codec.whole(value));
+      else out.Unsigned(static_cast<unsigned long long>(codec.whole(value)));
+      return;
+    case FieldKind::Text: out.String(*static_cast<const std::string*>(value)); return;
+    case FieldKind::Floats:
+      out.BeginArray();
+      for (int i = 0; i < codec.count; ++i) out.Number(static_cast<const float*>(value)[i]);
+      out.EndArray();
+      return;
     case FieldKind::Colour: {
       const Color& c = *static_cast<const Color*>(value);
-      return Json::array({c.r, c.g, c.b, c.a});
+      out.BeginArray();
+      for (const float channel : {c.r, c.g, c.b, c.a}) out.Number(channel);
+      out.EndArray();
+      return;
     }
     case FieldKind::Enum: {
       const long long v = codec.whole(value);
-      if (v >= 0 && v < codec.count) return codec.names[v];
-      return v;
+      if (v >= 0 && v < codec.count) out.String(codec.names[v]);
+      else out.Integer(v);
+      return;
     }
     case FieldKind::Ref: {
       const GameObject* target = codec.target(value);
-      if (!target) return nullptr;
-      return Json{{"ref", ObjectPath(*target)}};
+      if (!target) return out.Null();
+      out.BeginObject();
+      out.Key("ref");
+      out.String(ObjectPath(*target));
+      out.EndObject();
+      return;
     }
-    case FieldKind::List: {
-      Json out = Json::array();
-      for (size_t i = 0, n = codec.size(value); i < n; ++i) out.push_back(codec.item->write(*codec.item, codec.at(value, i), ctx));
-      return out;
-    }
+    case FieldKind::List:
+      out.BeginArray();
+      for (size_t i = 0, n = codec.size(value); i < n; ++i) WriteValue(*codec.item, codec.at(value, i), ctx, out);
+      out.EndArray();
+      return;
     case FieldKind::Asset: {
       const void* asset = codec.asset(value);
-      if (!asset || !ctx.assets) return nullptr;
-      return Json{{"asset", ctx.assets->PathOf(asset)}};
+      if (!asset || !ctx.assets) return out.Null();
+      out.BeginObject();
+      out.Key("asset");
+      out.String(ctx.assets->PathOf(asset));
+      out.EndObject();
+      return;
     }
-    case FieldKind::Record: return WriteFieldsOf(const_cast<void*>(value), codec.visit, ctx);
+    case FieldKind::Record: {
+      std::vector<NamedField> fields;
+      ListFields([&](FieldVisitor& v) { codec.visit(const_cast<void*>(value), v); }, fields);
+      WriteNamedFields(fields, ctx, out);
+      return;
+    }
     case FieldKind::Custom: break;
   }
-  return nullptr;
+  out.Null();
+}
+
+// A codec with a writer of its own gives its JSON; a known kind is walked in place.
+template <class Out>
+void WriteValue(const FieldCodec& codec, const void* value, WriteContext& ctx, Out& out) {
+  if (codec.write != &WriteKnownField) return out.Value(codec.write(codec, value, ctx));
+  WriteKnownValue(codec, value, ctx, out);
+}
+
+}  // namespace
+
+Json WriteKnownField(const FieldCodec& codec, const void* value, WriteContext& ctx) {
+  JsonTreeWriter out;
+  WriteKnownValue(codec, value, ctx, out);
+  return out.Take();
 }
 
 namespace {
@@ -264,85 +360,6 @@ Json WriteFields(const std::function<void(FieldVisitor&)>& visit, WriteContext& 
   return writer.out;
 }
 
-namespace {
-
-class FieldLister final : public FieldVisitor {
- public:
-  explicit FieldLister(std::vector<NamedField>& fields) : fields_(fields) {}
-  void Visit(const char* name, FieldRef field) override { fields_.push_back({name, field}); }
-
- private:
-  std::vector<NamedField>& fields_;
-};
-
-// As WriteKnownField, straight into text.
-void WriteFieldValueText(const FieldCodec& codec, const void* value, WriteContext& ctx, JsonWriter& out) {
-  if (codec.write != &WriteKnownField) {
-    out.Value(codec.write(codec, value, ctx));
-    return;
-  }
-  switch (codec.kind) {
-    case FieldKind::Bool: out.Bool(*static_cast<const bool*>(value)); return;
-    case FieldKind::Number:
-      if (!codec.integral) out.Number(codec.number(value));
-      else if (codec.isSigned) out.Integer(codec.whole(value));
-      else out.Unsigned(static_cast<unsigned long long>(codec.whole(value)));
-      return;
-    case FieldKind::Text: out.String(*static_cast<const std::string*>(value)); return;
-    case FieldKind::Floats:
-      out.BeginArray();
-      for (int i = 0; i < codec.count; ++i) out.Number(static_cast<const float*>(value)[i]);
-      out.EndArray();
-      return;
-    case FieldKind::Colour: {
-      const Color& c = *static_cast<const Color*>(value);
-      out.BeginArray();
-      for (const float channel : {c.r, c.g, c.b, c.a}) out.Number(channel);
-      out.EndArray();
-      return;
-    }
-    case FieldKind::Enum: {
-      const long long v = codec.whole(value);
-      if (v >= 0 && v < codec.count) out.String(codec.names[v]);
-      else out.Integer(v);
-      return;
-    }
-    case FieldKind::Ref: {
-      const GameObject* target = codec.target(value);
-      if (!target) return out.Null();
-      out.BeginObject();
-      out.Key("ref");
-      out.String(ObjectPath(*target));
-      out.EndObject();
-      return;
-    }
-    case FieldKind::List:
-      out.BeginArray();
-      for (size_t i = 0, n = codec.size(value); i < n; ++i) WriteFieldValueText(*codec.item, codec.at(value, i), ctx, out);
-      out.EndArray();
-      return;
-    case FieldKind::Asset: {
-      const void* asset = codec.asset(value);
-      if (!asset || !ctx.assets) return out.Null();
-      out.BeginObject();
-      out.Key("asset");
-      out.String(ctx.assets->PathOf(asset));
-      out.EndObject();
-      return;
-    }
-    case FieldKind::Record: {
-      std::vector<NamedField> fields;
-      ListFields([&](FieldVisitor& v) { codec.visit(const_cast<void*>(value), v); }, fields);
-      WriteFieldsText(fields, ctx, out);
-      return;
-    }
-    case FieldKind::Custom: break;
-  }
-  out.Null();
-}
-
-}  // namespace
-
 void ListFields(const std::function<void(FieldVisitor&)>& visit, std::vector<NamedField>& out) {
   out.clear();
   FieldLister lister(out);
@@ -350,16 +367,7 @@ void ListFields(const std::function<void(FieldVisitor&)>& visit, std::vector<Nam
 }
 
 void WriteFieldsText(std::vector<NamedField>& fields, WriteContext& ctx, JsonWriter& out) {
-  // A component has a handful of fields: sorted by insertion, which keeps equal names in order.
-  for (size_t i = 1; i < fields.size(); ++i)
-    for (size_t j = i; j > 0 && std::strcmp(fields[j - 1].name, fields[j].name) > 0; --j) std::swap(fields[j - 1], fields[j]);
-  out.BeginObject();
-  for (size_t i = 0; i < fields.size(); ++i) {
-    if (i + 1 < fields.size() && std::strcmp(fields[i].name, fields[i + 1].name) == 0) continue;
-    out.Key(fields[i].name);
-    WriteFieldValueText(*fields[i].field.codec, fields[i].field.value, ctx, out);
-  }
-  out.EndObject();
+  WriteNamedFields(fields, ctx, out);
 }
 
 void ReadFieldsFrom(const Json& j, void* target, void (*visit)(void*, FieldVisitor&), ReadContext& ctx) {
