@@ -193,6 +193,13 @@ void ObjectBuilder::ApplyChildren(GameObject& go, const Json& list, ReadContext&
   }
 }
 
+std::vector<GameObject*> ObjectBuilder::BuildScene(const Json& objects, const std::string& file) {
+  std::vector<GameObject*> roots;
+  for (size_t i = 0; i < objects.size(); ++i) roots.push_back(&Build(objects[i], nullptr, file, "/objects/" + std::to_string(i)));
+  ResolveRefs(roots);
+  return roots;
+}
+
 void ObjectBuilder::ResolveRefs(const std::vector<GameObject*>& sceneRoots) {
   for (RefFixup& fix : fixups_) {
     GameObject* target = nullptr;

@@ -18,6 +18,8 @@ class ObjectBuilder {
 
   GameObject& Build(const Json& description, Transform* parent, const std::string& file, const std::string& pointer);
   GameObject& BuildTemplate(const std::string& path, Transform* parent);
+  // A scene file's "objects", as roots, with their references resolved.
+  std::vector<GameObject*> BuildScene(const Json& objects, const std::string& file);
   // Scene-wide paths start at one of `sceneRoots`; template paths start at the template's root.
   void ResolveRefs(const std::vector<GameObject*>& sceneRoots);
   // Destroys everything built so far (after an error).

@@ -8,7 +8,7 @@
 
 #include "engine/assets/assets.h"
 #include "engine/assets/object_builder.h"
-#include "engine/base/json_reader.h"
+#include "engine/assets/scene_file.h"
 #include "engine/base/log.h"
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
@@ -169,19 +169,11 @@ void RenderSystem::Prepare(std::string scene) {
 
 void RenderSystem::Preview(const std::string& scene) {
   Assets& assets = Assets::Of(world_);
-  const bool isFile = scene.find('/') != std::string::npos || scene.ends_with(".json");
-  const std::string where = isFile ? scene : "scenes/" + scene + ".json";
   world_.BeginLoad();
   ObjectBuilder builder(assets);
   try {
-    nlohmann::json read;
-    const nlohmann::json& file = isFile ? (read = ReadJsonFile(scene, scene)) : assets.ReadJson(where);
-    std::vector<GameObject*> roots;
-    const nlohmann::json& objects = file.at("objects");
-    for (size_t i = 0; i < objects.size(); ++i)
-      roots.push_back(&builder.Build(objects[i], nullptr, where, "/objects/" + std::to_string(i)));
-    builder.ResolveRefs(roots);
-    CollectWanted(roots);
+    const SceneFile file(assets, scene);
+    CollectWanted(builder.BuildScene(file.json().at("objects"), file.where()));
   } catch (const std::exception&) {
     // The load itself reports what is wrong with the scene.
   }

@@ -1,22 +1,20 @@
 #include "engine/scene/scene_manager.h"
 
+#include <optional>
 #include <stdexcept>
 
 #include "engine/assets/assets.h"
 #include "engine/base/json_reader.h"
 #include "engine/assets/object_builder.h"
+#include "engine/assets/scene_file.h"
 #include "engine/base/log.h"
 #include "engine/core/world.h"
 
 namespace rw {
 namespace {
 
-bool IsFilePath(std::string_view scene) {
-  return scene.find('/') != std::string_view::npos || scene.ends_with(".json");
-}
-
 std::string SceneName(std::string_view scene) {
-  return IsFilePath(scene) ? std::filesystem::path(scene).stem().string() : std::string(scene);
+  return SceneFile::IsPath(scene) ? std::filesystem::path(scene).stem().string() : std::string(scene);
 }
 
 }  // namespace
@@ -69,22 +67,14 @@ void SceneManager::ActivatePending() {
 }
 
 void SceneManager::Activate(const std::string& scene) {
-  nlohmann::json outside;  // a file from anywhere is read for this load alone
-  const nlohmann::json* file = &outside;
-  std::string where;
+  std::optional<SceneFile> file;
   try {
-    if (IsFilePath(scene)) {
-      where = scene;
-      outside = ReadJsonFile(scene, scene);
-    } else {
-      where = "scenes/" + scene + ".json";
-      file = &Assets::Of(world_).ReadJson(where);
-    }
+    file.emplace(Assets::Of(world_), scene);
   } catch (const std::exception& e) {
     Fail(scene, e.what());
     return;
   }
-  Build(*file, where, scene);
+  Build(file->json(), file->where(), scene);
 }
 
 void SceneManager::LoadSceneText(std::string_view text, const std::string& where) {
@@ -111,11 +101,7 @@ void SceneManager::Build(const nlohmann::json& file, const std::string& where, c
       ctx.Fail("expected {\"objects\": [ ... ]}");
     for (auto it = file.begin(); it != file.end(); ++it)
       if (it.key() != "objects" && it.key() != "name") ctx.Fail("unknown key \"" + it.key() + "\"");
-    std::vector<GameObject*> roots;
-    const auto& objects = file["objects"];
-    for (size_t i = 0; i < objects.size(); ++i)
-      roots.push_back(&builder.Build(objects[i], nullptr, where, "/objects/" + std::to_string(i)));
-    builder.ResolveRefs(roots);
+    builder.BuildScene(file["objects"], where);
   } catch (const std::exception& e) {
     builder.DestroyBuilt();
     world_.FlushDestroysNow();
